@@ -1,0 +1,586 @@
+#include "engine/ui/RichTextParser.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <utility>
+
+namespace Engine
+{
+namespace
+{
+
+// How far a shaking character may move when the tag gives no amplitude.
+constexpr RichTextLength DefaultShake{0.08f, LengthUnit::Em};
+
+struct Tag
+{
+    bool closing = false;
+    std::string name;
+    std::string value;
+    bool hasValue = false;
+    std::vector<std::pair<std::string, std::string>> attributes;
+};
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string Lower(std::string_view s)
+{
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+// Reads a value at text[pos]: quoted, or up to the next blank. Returns false on an unterminated quote.
+bool ReadValue(std::string_view text, size_t& pos, std::string& out)
+{
+    if (pos < text.size() && (text[pos] == '"' || text[pos] == '\''))
+    {
+        char quote = text[pos++];
+        size_t end = text.find(quote, pos);
+        if (end == std::string_view::npos)
+        {
+            return false;
+        }
+        out = std::string(text.substr(pos, end - pos));
+        pos = end + 1;
+        return true;
+    }
+    size_t start = pos;
+    while (pos < text.size() && !IsSpace(text[pos]))
+    {
+        ++pos;
+    }
+    out = std::string(text.substr(start, pos - start));
+    return !out.empty();
+}
+
+std::optional<Tag> ParseTag(std::string_view inner)
+{
+    Tag tag;
+    size_t pos = 0;
+    if (pos < inner.size() && inner[pos] == '/')
+    {
+        tag.closing = true;
+        ++pos;
+    }
+    size_t nameStart = pos;
+    while (pos < inner.size() && (std::isalpha(static_cast<unsigned char>(inner[pos])) || inner[pos] == '-'))
+    {
+        ++pos;
+    }
+    if (pos == nameStart)
+    {
+        return std::nullopt;
+    }
+    tag.name = Lower(inner.substr(nameStart, pos - nameStart));
+    if (pos < inner.size() && inner[pos] == '=')
+    {
+        ++pos;
+        if (!ReadValue(inner, pos, tag.value))
+        {
+            return std::nullopt;
+        }
+        tag.hasValue = true;
+    }
+    while (pos < inner.size())
+    {
+        if (!IsSpace(inner[pos]))
+        {
+            return std::nullopt;
+        }
+        while (pos < inner.size() && IsSpace(inner[pos]))
+        {
+            ++pos;
+        }
+        if (pos == inner.size())
+        {
+            break;
+        }
+        size_t keyStart = pos;
+        while (pos < inner.size() && (std::isalpha(static_cast<unsigned char>(inner[pos])) || inner[pos] == '-'))
+        {
+            ++pos;
+        }
+        if (pos == keyStart || pos >= inner.size() || inner[pos] != '=')
+        {
+            return std::nullopt;
+        }
+        std::string key = Lower(inner.substr(keyStart, pos - keyStart));
+        ++pos;
+        std::string value;
+        if (!ReadValue(inner, pos, value))
+        {
+            return std::nullopt;
+        }
+        tag.attributes.emplace_back(std::move(key), std::move(value));
+    }
+    if (tag.closing && (tag.hasValue || !tag.attributes.empty()))
+    {
+        return std::nullopt;
+    }
+    return tag;
+}
+
+std::optional<float> ParseFloat(std::string_view s)
+{
+    if (s.empty())
+    {
+        return std::nullopt;
+    }
+    float value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size())
+    {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> ParseInt(std::string_view s)
+{
+    int value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size())
+    {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+    {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f')
+    {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F')
+    {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// Keeps the running style while the text is read.
+class StyleState
+{
+public:
+    explicit StyleState(const RichTextStyle& base) : base(base) {}
+
+    RichTextStyle Current() const
+    {
+        RichTextStyle style = base;
+        if (!colors.empty())
+        {
+            style.color = colors.back();
+        }
+        style.bold = base.bold || boldDepth > 0;
+        if (!weights.empty())
+        {
+            style.fontWeight = weights.back();
+        }
+        if (monospace.IsSet())
+        {
+            style.monospace = monospace;
+        }
+        if (lineHeight.IsSet())
+        {
+            style.lineHeight = lineHeight;
+        }
+        if (!shakes.empty())
+        {
+            style.shake = shakes.back();
+        }
+        return style;
+    }
+
+    // Returns false when the tag is not one we know (or its value is unusable): the caller shows it.
+    bool Apply(const Tag& tag, std::vector<RichTextElement>& out)
+    {
+        const std::string& name = tag.name;
+        if (name == "color")
+        {
+            if (tag.closing)
+            {
+                if (!colors.empty())
+                {
+                    colors.pop_back();
+                }
+                return true;
+            }
+            auto color = RichTextParser::ParseColor(tag.value);
+            if (!tag.hasValue || !tag.attributes.empty() || !color)
+            {
+                return false;
+            }
+            colors.push_back(*color);
+            return true;
+        }
+        if (name == "b")
+        {
+            if (tag.closing)
+            {
+                boldDepth = std::max(0, boldDepth - 1);
+                return true;
+            }
+            if (tag.hasValue || !tag.attributes.empty())
+            {
+                return false;
+            }
+            ++boldDepth;
+            return true;
+        }
+        if (name == "font-weight")
+        {
+            if (tag.closing)
+            {
+                if (!weights.empty())
+                {
+                    weights.pop_back();
+                }
+                return true;
+            }
+            auto weight = ParseFloat(tag.value);
+            if (!tag.hasValue || !tag.attributes.empty() || !weight || *weight < 1 || *weight > 1000)
+            {
+                return false;
+            }
+            weights.push_back(static_cast<int>(*weight));
+            return true;
+        }
+        // mspace and line-height are settings rather than nesting spans: any close ends them. The
+        // game's time texts rely on it (their unit letters after an inner close are proportional).
+        if (name == "mspace" || name == "line-height")
+        {
+            RichTextLength& setting = name == "mspace" ? monospace : lineHeight;
+            if (tag.closing)
+            {
+                setting = {};
+                return true;
+            }
+            auto length = RichTextParser::ParseLength(tag.value);
+            if (!tag.hasValue || !tag.attributes.empty() || !length || length->value < 0 ||
+                (name == "mspace" && length->unit == LengthUnit::Percent))
+            {
+                return false;
+            }
+            setting = *length;
+            return true;
+        }
+        if (name == "shake")
+        {
+            if (tag.closing)
+            {
+                if (!shakes.empty())
+                {
+                    shakes.pop_back();
+                }
+                return true;
+            }
+            if (!tag.attributes.empty())
+            {
+                return false;
+            }
+            RichTextLength amplitude = DefaultShake;
+            if (tag.hasValue)
+            {
+                auto length = RichTextParser::ParseLength(tag.value);
+                if (!length || length->unit == LengthUnit::Percent || length->value < 0)
+                {
+                    return false;
+                }
+                amplitude = *length;
+            }
+            shakes.push_back(amplitude);
+            return true;
+        }
+        if (name == "br")
+        {
+            if (!tag.closing)
+            {
+                if (tag.hasValue || !tag.attributes.empty())
+                {
+                    return false;
+                }
+                RichTextElement lineBreak;
+                lineBreak.type = RichTextElementType::LineBreak;
+                lineBreak.style = Current();
+                out.push_back(std::move(lineBreak));
+            }
+            return true;
+        }
+        if (name == "sprite")
+        {
+            if (tag.closing)
+            {
+                return true;
+            }
+            return ApplySprite(tag, out);
+        }
+        return false;
+    }
+
+private:
+    bool ApplySprite(const Tag& tag, std::vector<RichTextElement>& out)
+    {
+        RichTextElement sprite;
+        sprite.type = RichTextElementType::Sprite;
+        sprite.style = Current();
+        if (tag.hasValue)
+        {
+            auto index = ParseInt(tag.value);
+            if (!index || *index < 0)
+            {
+                return false;
+            }
+            sprite.spriteIndex = *index;
+        }
+        for (const auto& [key, value] : tag.attributes)
+        {
+            if (key == "index")
+            {
+                auto index = ParseInt(value);
+                if (!index || *index < 0)
+                {
+                    return false;
+                }
+                sprite.spriteIndex = *index;
+            }
+            else if (key == "name")
+            {
+                sprite.spriteName = value;
+            }
+            else if (key == "color")
+            {
+                // A bad colour on a sprite only loses the tint; the sprite still shows.
+                if (auto color = RichTextParser::ParseColor(value))
+                {
+                    sprite.spriteTint = *color;
+                }
+            }
+            else if (key == "tint")
+            {
+                if (value == "1")
+                {
+                    sprite.spriteTint = sprite.style.color;
+                }
+            }
+            else
+            {
+                return false;
+            }
+        }
+        if (sprite.spriteIndex < 0 && sprite.spriteName.empty())
+        {
+            return false;
+        }
+        out.push_back(std::move(sprite));
+        return true;
+    }
+
+    RichTextStyle base;
+    std::vector<Color> colors;
+    int boldDepth = 0;
+    std::vector<int> weights;
+    RichTextLength monospace;
+    RichTextLength lineHeight;
+    std::vector<RichTextLength> shakes;
+};
+
+void AppendText(std::vector<RichTextElement>& out, std::string_view chars, const RichTextStyle& style)
+{
+    if (chars.empty())
+    {
+        return;
+    }
+    if (!out.empty() && out.back().type == RichTextElementType::Text && out.back().style == style)
+    {
+        out.back().text.append(chars);
+        return;
+    }
+    RichTextElement element;
+    element.text = std::string(chars);
+    element.style = style;
+    out.push_back(std::move(element));
+}
+
+void AppendLineBreak(std::vector<RichTextElement>& out, const RichTextStyle& style)
+{
+    RichTextElement lineBreak;
+    lineBreak.type = RichTextElementType::LineBreak;
+    lineBreak.style = style;
+    out.push_back(std::move(lineBreak));
+}
+
+// Plain characters: line feeds become breaks, carriage returns vanish.
+void AppendPlain(std::vector<RichTextElement>& out, std::string_view chars, const RichTextStyle& style)
+{
+    size_t start = 0;
+    for (size_t i = 0; i < chars.size(); ++i)
+    {
+        if (chars[i] == '\n' || chars[i] == '\r')
+        {
+            AppendText(out, chars.substr(start, i - start), style);
+            if (chars[i] == '\n')
+            {
+                AppendLineBreak(out, style);
+            }
+            start = i + 1;
+        }
+    }
+    AppendText(out, chars.substr(start), style);
+}
+
+} // namespace
+
+std::vector<RichTextElement> RichTextParser::Parse(std::string_view text, const RichTextStyle& base)
+{
+    std::vector<RichTextElement> out;
+    StyleState state(base);
+    size_t pos = 0;
+    size_t plainStart = 0;
+    while (pos < text.size())
+    {
+        if (text[pos] != '<')
+        {
+            ++pos;
+            continue;
+        }
+        size_t close = text.find('>', pos + 1);
+        if (close == std::string_view::npos)
+        {
+            break;
+        }
+        auto tag = ParseTag(text.substr(pos + 1, close - pos - 1));
+        if (!tag)
+        {
+            ++pos; // not a tag: the '<' is a character, and a real tag may start after it
+            continue;
+        }
+        // The characters before the tag take the style in force before it.
+        AppendPlain(out, text.substr(plainStart, pos - plainStart), state.Current());
+        if (state.Apply(*tag, out))
+        {
+            plainStart = close + 1;
+        }
+        else
+        {
+            plainStart = pos; // unknown: shown as it stands
+        }
+        pos = close + 1;
+    }
+    AppendPlain(out, text.substr(plainStart), state.Current());
+    return out;
+}
+
+std::vector<RichTextElement> RichTextParser::Plain(std::string_view text, const RichTextStyle& base)
+{
+    std::vector<RichTextElement> out;
+    AppendPlain(out, text, base);
+    return out;
+}
+
+std::optional<Color> RichTextParser::ParseColor(std::string_view value)
+{
+    if (value.size() > 1 && value[0] == '#')
+    {
+        std::string_view hex = value.substr(1);
+        int digits[8];
+        for (size_t i = 0; i < hex.size() && i < 8; ++i)
+        {
+            digits[i] = HexDigit(hex[i]);
+            if (digits[i] < 0)
+            {
+                return std::nullopt;
+            }
+        }
+        auto byte = [&](int i) { return static_cast<std::uint8_t>(digits[i] * 16 + digits[i + 1]); };
+        auto nibble = [&](int i) { return static_cast<std::uint8_t>(digits[i] * 17); };
+        switch (hex.size())
+        {
+        case 3:
+            return Color::FromRgba8(nibble(0), nibble(1), nibble(2));
+        case 4:
+            return Color::FromRgba8(nibble(0), nibble(1), nibble(2), nibble(3));
+        case 6:
+            return Color::FromRgba8(byte(0), byte(2), byte(4));
+        case 8:
+            return Color::FromRgba8(byte(0), byte(2), byte(4), byte(6));
+        default:
+            return std::nullopt;
+        }
+    }
+    static const std::pair<const char*, Color> Named[] = {
+        {"white", {1, 1, 1, 1}},          {"black", {0, 0, 0, 1}},
+        {"red", {1, 0, 0, 1}},            {"green", {0, 1, 0, 1}},
+        {"blue", {0, 0, 1, 1}},           {"yellow", {1, 1, 0, 1}},
+        {"orange", {1, 0.5f, 0, 1}},      {"purple", {0.63f, 0.13f, 0.94f, 1}},
+    };
+    std::string lower = Lower(value);
+    for (const auto& [name, color] : Named)
+    {
+        if (lower == name)
+        {
+            return color;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<RichTextLength> RichTextParser::ParseLength(std::string_view value)
+{
+    RichTextLength length;
+    std::string_view number = value;
+    if (value.ends_with("em"))
+    {
+        length.unit = LengthUnit::Em;
+        number = value.substr(0, value.size() - 2);
+    }
+    else if (value.ends_with("px"))
+    {
+        length.unit = LengthUnit::Pixels;
+        number = value.substr(0, value.size() - 2);
+    }
+    else if (value.ends_with("%"))
+    {
+        length.unit = LengthUnit::Percent;
+        number = value.substr(0, value.size() - 1);
+    }
+    else
+    {
+        length.unit = LengthUnit::Pixels;
+    }
+    auto parsed = ParseFloat(number);
+    if (!parsed)
+    {
+        return std::nullopt;
+    }
+    length.value = *parsed;
+    return length;
+}
+
+std::string RichTextParser::StripTags(std::string_view text)
+{
+    std::string out;
+    for (const RichTextElement& element : Parse(text, {}))
+    {
+        if (element.type == RichTextElementType::Text)
+        {
+            out += element.text;
+        }
+        else if (element.type == RichTextElementType::LineBreak)
+        {
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+} // namespace Engine
