@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <SDL2/SDL_clipboard.h>
+#include <SDL2/SDL_error.h>
 #include <SDL2/SDL_stdinc.h>
 
 namespace Engine
