@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Json.h"
 #include "src/SaveData/SaveData.h"
 
 namespace Corvanta::SaveData
@@ -394,49 +395,6 @@ private:
     std::string error;
 };
 
-// Bounds the nesting before the parser builds anything. Until the first syntax error the scan and the parser
-// agree on where strings start and end, so the count is exact for every text the parser would accept.
-bool NestsDeeperThan(std::string_view text, int limit)
-{
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text)
-    {
-        if (inString)
-        {
-            if (escaped)
-            {
-                escaped = false;
-            }
-            else if (c == '\\')
-            {
-                escaped = true;
-            }
-            else if (c == '"')
-            {
-                inString = false;
-            }
-        }
-        else if (c == '"')
-        {
-            inString = true;
-        }
-        else if (c == '{' || c == '[')
-        {
-            if (++depth > limit)
-            {
-                return true;
-            }
-        }
-        else if (c == '}' || c == ']')
-        {
-            --depth;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 Json SaveDataSerializer::ToJson(const SaveData& tree)
@@ -462,20 +420,16 @@ SaveDataSerializer::ReadResult SaveDataSerializer::FromJson(const Json& data)
 
 std::string SaveDataSerializer::ToText(const SaveData& tree)
 {
-    // Texts from the game are valid UTF-8 already; replacing keeps a stray byte from failing the whole save.
-    return ToJson(tree).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Engine::Json::Dump(ToJson(tree));
 }
 
 SaveDataSerializer::ReadResult SaveDataSerializer::FromText(std::string_view text)
 {
-    if (NestsDeeperThan(text, MaxDepth))
+    Json data;
+    std::string error;
+    if (!Engine::Json::TryParse(text, data, &error, MaxDepth))
     {
-        return {nullptr, "Data: nested deeper than " + std::to_string(MaxDepth) + " levels"};
-    }
-    Json data = Json::parse(text, nullptr, false);
-    if (data.is_discarded())
-    {
-        return {nullptr, "Data: not valid JSON"};
+        return {nullptr, "Data: not valid JSON: " + error};
     }
     return FromJson(data);
 }

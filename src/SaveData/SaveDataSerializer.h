@@ -20,7 +20,7 @@ class SaveData;
 class SaveDataSerializer
 {
 public:
-    // Outside input nests no deeper than this; the tree itself needs far less.
+    // Outside input nests no deeper than this; the tree itself needs fewer than ten levels.
     static constexpr int MaxDepth = 64;
 
     struct ReadResult
