@@ -36,6 +36,7 @@ protected:
     void MarkDead() { life->alive = false; }
 
 private:
+    friend class Scene;
     std::string name;
     std::shared_ptr<Life> life = std::make_shared<Life>();
 };

@@ -1,0 +1,98 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/TypeName.h"
+
+#include <cmath>
+
+namespace Engine
+{
+
+namespace
+{
+Vector3 Rotated(Vector3 v, float degrees)
+{
+    if (degrees == 0)
+    {
+        return v;
+    }
+    float r = degrees * Mathf::Deg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+float SafeInverse(float v)
+{
+    return v != 0 ? 1.0f / v : 0.0f;
+}
+} // namespace
+
+void Transform::SetLocalPosition(Vector3 value)
+{
+    localPosition = value;
+    OnTransformChanged();
+}
+
+void Transform::SetLocalRotation(float degrees)
+{
+    localRotation = degrees;
+    OnTransformChanged();
+}
+
+void Transform::SetLocalScale(Vector3 value)
+{
+    localScale = value;
+    OnTransformChanged();
+}
+
+Transform* Transform::Parent() const
+{
+    return HasGameObject() && GetGameObject().Parent() ? &GetGameObject().Parent()->GetTransform() : nullptr;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const
+{
+    Vector3 inParent = localPosition + Rotated(Vector3::Scale(localScale, local), localRotation);
+    const Transform* p = Parent();
+    return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const
+{
+    const Transform* p = Parent();
+    Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
+    Vector3 v = Rotated(inParent - localPosition, -localRotation);
+    return {v.x * SafeInverse(localScale.x), v.y * SafeInverse(localScale.y), v.z * SafeInverse(localScale.z)};
+}
+
+Vector3 Transform::Position() const
+{
+    const Transform* p = Parent();
+    return p ? p->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vector3 world)
+{
+    const Transform* p = Parent();
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+}
+
+float Transform::Rotation() const
+{
+    const Transform* p = Parent();
+    return localRotation + (p ? p->Rotation() : 0.0f);
+}
+
+Vector3 Transform::LossyScale() const
+{
+    const Transform* p = Parent();
+    return p ? Vector3::Scale(localScale, p->LossyScale()) : localScale;
+}
+
+std::string Transform::ToString() const
+{
+    return Name() + " (" + TypeName(typeid(*this)) + ")";
+}
+
+} // namespace Engine
