@@ -120,7 +120,8 @@ private:
             const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
             double widened = 0.0;
             std::from_chars(buffer, end, widened);
-            return widened;
+            // Reading goes through a double; should that ever round differently, store the exact value instead.
+            return static_cast<float>(widened) == value ? widened : static_cast<double>(value);
         }
         else
         {
