@@ -1,5 +1,6 @@
 #include "engine/platform/SaveStore.h"
 
+#include "engine/core/Paths.h"
 #include "engine/platform/Json.h"
 
 #include <nlohmann/json.hpp>
@@ -52,7 +53,7 @@ struct SaveStore::Cache
     std::map<std::string, Entry> Files;
 };
 
-SaveStore::SaveStore() : SaveStore(std::filesystem::path{})
+SaveStore::SaveStore() : SaveStore(Paths::DataDirectory())
 {
 }
 
