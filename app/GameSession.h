@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/AppOptions.h"
+
+namespace Corvanta
+{
+
+// What every way of running the game shares, windowed or headless.
+class GameSession
+{
+public:
+    // Before the first frame: the data directory, preferences, scene builders, content, then
+    // the first scene (--scene, else index 0). 0 on success, else the exit code to end with
+    // (a line on standard error says why).
+    static int Start(const AppOptions& options);
+    // The run is over: a quit was requested, or --frames / --seconds is reached.
+    static bool ShouldStop(const AppOptions& options);
+    // The same close path as a window closing: focus lost, quit, disable, destroy; then the
+    // preferences are written.
+    static void Finish();
+};
+
+} // namespace Corvanta
