@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "src/StaticReferences.h"
 #include "src/Utilities/CalcUtils.h"
 
 using Corvanta::Utilities::CalcUtils;
@@ -369,4 +371,47 @@ TEST(CalcUtilsTests, LimitToPurchasesLeftTable)
         EXPECT_EQ(CalcUtils::LimitToPurchasesLeft(c.amount, c.level, c.maxPurchases), c.expected)
             << c.amount << " at level " << c.level << " of " << c.maxPurchases;
     EXPECT_EQ(CalcUtils::LimitToPurchasesLeft(CalcUtils::PurchaseAmount(BuyMode::Buy10, true, 0, 10, 1.15, 3), 3, 5), 2);
+}
+
+namespace
+{
+
+// The forms without explicit settings read the player's choices from the live tree.
+class CalcUtilsLiveTreeTests : public testing::Test
+{
+protected:
+    void SetUp() override { Corvanta::SaveData::StaticReferences::InstallTree(std::make_unique<Corvanta::SaveData::SaveData>()); }
+    void TearDown() override { Corvanta::SaveData::StaticReferences::InstallTree(std::make_unique<Corvanta::SaveData::SaveData>()); }
+};
+
+} // namespace
+
+TEST_F(CalcUtilsLiveTreeTests, TextsFollowTheChosenNotationAndTimeDisplay)
+{
+    using Corvanta::SaveData::StaticReferences;
+    EXPECT_EQ(CalcUtils::FormatNumber(12345.0), Standard("12", "3", " K"));
+    StaticReferences::SetNotation(NumberTypes::Engineering);
+    EXPECT_EQ(CalcUtils::FormatNumber(12345.0), O + "12" + Point + "3e3" + C);
+    StaticReferences::SetNotation(NumberTypes::Standard);
+
+    EXPECT_EQ(CalcUtils::FormatProduction(5.0), "<color=#C56260>N/A</color>"); // a new tree's scale is 0
+    StaticReferences::SetTimeScale(2.0f);
+    EXPECT_EQ(CalcUtils::FormatProduction(5.0), Standard("10", "0", ""));
+    EXPECT_EQ(CalcUtils::FormatTimeRemaining(100.0), O + O + "50" + C + "<color=#A5A5A5>s</color> " + C);
+    StaticReferences::SetUseScaledTimeForValues(true);
+    EXPECT_EQ(CalcUtils::FormatProduction(5.0), Standard("5", "00", ""));
+    EXPECT_EQ(CalcUtils::FormatTimeRemaining(100.0),
+              O + O + "1" + C + "<color=#A5A5A5>m</color> " + O + "40" + C + "<color=#A5A5A5>s</color> " + C);
+}
+
+TEST_F(CalcUtilsLiveTreeTests, PurchaseAmountFollowsTheChosenBuyMode)
+{
+    using Corvanta::SaveData::StaticReferences;
+    EXPECT_EQ(CalcUtils::PurchaseAmount(1000, 10, 1.06, 37), 9); // a new game buys the maximum
+    StaticReferences::SetPurchaseMode(BuyMode::Buy10);
+    EXPECT_EQ(CalcUtils::PurchaseAmount(1000, 10, 1.06, 37), 3);
+    StaticReferences::SetRoundedBulkBuy(false);
+    EXPECT_EQ(CalcUtils::PurchaseAmount(1000, 10, 1.06, 37), 10);
+    StaticReferences::SetPurchaseMode(static_cast<BuyMode>(12));
+    EXPECT_EQ(CalcUtils::PurchaseAmount(1000, 10, 1.06, 37), 1);
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+namespace UpgradeSystem
+{
+
+// Every stat an upgrade can change. The numbers are stored in authored upgrade assets and entity
+// stat tables, so they never change.
+enum class StatType : int
+{
+    FopProduction = 0,
+    FopCreation = 1,
+    FopCostMultiplier = 2,
+    MaxForwardsTime = 3,
+    MaxBackwardsTime = 4,
+    MaxTime = 5,
+    EoEBaseDuration = 6,
+    EoEPrestigeAmount = 7,
+    EoECompletionsRequired = 8,
+    EoEConverstionThreshold = 9,
+    QvrCostMultiplier = 10,
+    QvrProduction = 11,
+    QvrPanelLifetime = 12,
+    QvrResearchPerBot = 13,
+    EoEBaseProduction = 14,
+    EoECostMultiplier = 15,
+    EoERequiredCharge = 16,
+    EoEProgressPerSecond = 17,
+    EoEBuffValue = 18,
+    TimeScale = 19,
+    RorTimeScale = 20,
+    EoeTimeScale = 21,
+    CotTimeScale = 22,
+    CaTimeScale = 23,
+    TrTimeScale = 24,
+    QvrCashMultiplier = 25,
+    QvrScienceMultiplier = 26,
+    QvrAutoResearch = 27,
+    StartingQvrAssemblyLines = 28,
+    StartingQvrAiManagers = 29,
+    StartingQvrServers = 30,
+    StartingQvrDataCenters = 31,
+    StartingQvrPlanets = 32,
+    EssenceConverterDuration = 33,
+    EssenceConverterGainMultiplier = 34,
+    EssenceSynthesisCostIncrease = 35,
+    EssenceSynthesisCostDecrease = 36,
+};
+
+// Number of members; values run from 0 to StatTypeCount - 1.
+inline constexpr int StatTypeCount = 37;
+
+} // namespace UpgradeSystem
