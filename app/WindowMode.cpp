@@ -1,14 +1,250 @@
 #include "app/WindowMode.h"
 
+#include "app/GameSession.h"
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/platform/IBrowser.h"
+#include "engine/platform/IClipboard.h"
+#include "engine/render/DrawListRenderer.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/OffscreenCanvas.h"
+#include "engine/render/SdlBrowser.h"
+#include "engine/render/SdlClipboard.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/render/TtfTextMeasurer.h"
+#include "engine/ui/DrawList.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <memory>
 
 namespace Corvanta
 {
 
-int RunWindow(const AppOptions&)
+namespace
 {
-    std::fputs("corvanta: window mode is not available in this build\n", stderr);
-    return 1;
+constexpr int DefaultWidth = 540;
+constexpr int DefaultHeight = 960;
+constexpr double ScreenshotStep = 1.0 / 60.0;
+constexpr float ScreenshotDpi = 96.0f;
+const Engine::Color Background = Engine::Color::FromRgba8(0, 0, 0);
+
+// The fonts and the text measurer the interface lays its text out with while they draw.
+struct TextSystem
+{
+    explicit TextSystem(const std::filesystem::path& fontDirectory) : fonts(fontDirectory), measurer(fonts) {}
+    Engine::FontLibrary fonts;
+    Engine::TtfTextMeasurer measurer;
+};
+
+std::unique_ptr<TextSystem> OpenFonts()
+{
+    try
+    {
+        return std::make_unique<TextSystem>(Engine::Paths::AssetsDirectory() / "fonts");
+    }
+    catch (const std::exception& e)
+    {
+        std::fprintf(stderr, "corvanta: %s\n", e.what());
+        return nullptr;
+    }
+}
+
+// What the active scene shows this frame.
+void BuildFrame(Engine::DrawList& list, float)
+{
+    list.Clear();
+}
+
+int RunScreenshot(const AppOptions& options)
+{
+    // A fixed screen, step and seed: the same command draws the same pixels on any machine,
+    // with or without a display.
+    Engine::Screen::SetSize(DefaultWidth, DefaultHeight);
+    Engine::Screen::SetDpi(ScreenshotDpi);
+    Engine::Screen::ClearSafeArea();
+    Engine::Screen::SetRefreshRate({60, 1});
+    Engine::Input::SetMousePresent(true);
+    Engine::Random::Seed(1);
+
+    auto text = OpenFonts();
+    if (!text)
+        return 1;
+    std::unique_ptr<Engine::OffscreenCanvas> canvas;
+    try
+    {
+        canvas = std::make_unique<Engine::OffscreenCanvas>(DefaultWidth, DefaultHeight);
+    }
+    catch (const std::exception& e)
+    {
+        std::fprintf(stderr, "corvanta: %s\n", e.what());
+        return 1;
+    }
+    Engine::DrawListRenderer renderer(canvas->Renderer(), text->fonts);
+
+    if (const int status = GameSession::Start(options); status != 0)
+        return status;
+    AppOptions limits = options;
+    if (!limits.HasLimit())
+        limits.frames = 1;
+    limits.frames = limits.frames >= 0 ? std::max(1LL, limits.frames) : limits.frames;
+    while (!GameSession::ShouldStop(limits))
+        Engine::Application::Step(ScreenshotStep);
+
+    Engine::DrawList list;
+    BuildFrame(list, Engine::Time::UnscaledTime());
+    canvas->Clear(Background);
+    renderer.Draw(list, Engine::Time::UnscaledTime());
+    std::string error;
+    const bool saved = canvas->SavePng(options.screenshot, error);
+    GameSession::Finish();
+    if (!saved)
+    {
+        std::fprintf(stderr, "corvanta: cannot write %s: %s\n", options.screenshot.c_str(), error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// Presents at the display's rate. Vsync does that by itself; where presenting does not wait
+// (no vsync, or a virtual display that ignores it) the loop sleeps out the rest of the frame.
+class FramePacer
+{
+public:
+    explicit FramePacer(bool vsync) : vsync(vsync), frequency(static_cast<double>(SDL_GetPerformanceFrequency())) {}
+
+    void Wait(int framesPerSecond)
+    {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (last == 0)
+        {
+            last = now;
+            return;
+        }
+        const double period = 1.0 / std::max(1, framesPerSecond);
+        const double elapsed = static_cast<double>(now - last) / frequency;
+        if (vsync && !paceByHand)
+        {
+            // Frames well under half a period mean presenting did not wait for the display.
+            fastFrames = elapsed < period * 0.5 ? fastFrames + 1 : 0;
+            paceByHand = fastFrames > 30;
+        }
+        if ((!vsync || paceByHand) && elapsed < period)
+        {
+            SDL_Delay(static_cast<Uint32>((period - elapsed) * 1000.0));
+        }
+        last = SDL_GetPerformanceCounter();
+    }
+
+private:
+    bool vsync;
+    double frequency;
+    Uint64 last = 0;
+    int fastFrames = 0;
+    bool paceByHand = false;
+};
+
+int RunInteractive(const AppOptions& options)
+{
+    std::string error;
+    auto window = Engine::SdlWindow::Open("Corvanta", DefaultWidth, DefaultHeight, error);
+    if (!window)
+    {
+        std::fprintf(stderr, "corvanta: no display available (%s); use --headless to run without a window\n",
+                     error.c_str());
+        return 1;
+    }
+    auto text = OpenFonts();
+    if (!text)
+        return 1;
+    auto renderer = std::make_unique<Engine::DrawListRenderer>(window->Renderer(), text->fonts);
+    Engine::IClipboard::SetCurrent(std::make_unique<Engine::SdlClipboard>());
+    Engine::IBrowser::SetCurrent(std::make_unique<Engine::SdlBrowser>());
+    Engine::Input::SetMousePresent(true);
+    Engine::Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+    Engine::Input::SetPlatform(Engine::RuntimePlatform::Desktop);
+
+    int status = GameSession::Start(options);
+    if (status == 0)
+    {
+        Engine::Application::SetFocus((SDL_GetWindowFlags(window->Window()) & SDL_WINDOW_INPUT_FOCUS) != 0);
+        FramePacer pacer(window->VSync());
+        Engine::DrawList list;
+        Uint64 previous = SDL_GetPerformanceCounter();
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        bool open = true;
+        while (open && !GameSession::ShouldStop(options))
+        {
+            SDL_Event event;
+            while (SDL_PollEvent(&event))
+            {
+                if (window->InputMapper().Handle(event))
+                    continue;
+                if (event.type == SDL_QUIT)
+                    open = false;
+                else if (event.type == SDL_WINDOWEVENT)
+                {
+                    switch (event.window.event)
+                    {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        Engine::Application::SetFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        Engine::Application::SetFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                        window->UpdateScreen();
+                        break;
+                    default:
+                        break;
+                    }
+                }
+                else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+                {
+                    // The renderer's textures are gone: start the glyph and sprite caches over.
+                    renderer = std::make_unique<Engine::DrawListRenderer>(window->Renderer(), text->fonts);
+                }
+            }
+            if (!open)
+                break;
+
+            const Uint64 now = SDL_GetPerformanceCounter();
+            Engine::Application::Step(static_cast<double>(now - previous) / frequency);
+            previous = now;
+
+            BuildFrame(list, Engine::Time::UnscaledTime());
+            SDL_SetRenderDrawColor(window->Renderer(), 0, 0, 0, 255);
+            SDL_RenderClear(window->Renderer());
+            renderer->Draw(list, Engine::Time::UnscaledTime());
+            SDL_RenderPresent(window->Renderer());
+
+            const int target = Engine::Time::TargetFrameRate();
+            pacer.Wait(target > 0 ? target : window->RefreshHz());
+        }
+        GameSession::Finish();
+    }
+    // Clipboard and browser go back to the stand-ins before SDL video shuts down.
+    Engine::IClipboard::SetCurrent(nullptr);
+    Engine::IBrowser::SetCurrent(nullptr);
+    renderer.reset();
+    window.reset();
+    return status;
+}
+} // namespace
+
+int RunWindow(const AppOptions& options)
+{
+    const int status = options.screenshot.empty() ? RunInteractive(options) : RunScreenshot(options);
+    SDL_Quit();
+    return status;
 }
 
 } // namespace Corvanta
