@@ -1,0 +1,88 @@
+#pragma once
+
+// The root of an interface tree drawn over the screen. A root canvas covers the screen: its rect is
+// the screen size divided by the scale factor, so layouts are authored at the reference resolution
+// (1080 x 1920 by default) and scale with the window. Nested canvases with override sorting draw
+// in their own sorting order (popups above everything).
+
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace Engine
+{
+
+class Scene;
+
+class Canvas : public Cloneable<Canvas, UIBehaviour>
+{
+public:
+    enum class ScaleMode
+    {
+        ConstantPixelSize,
+        ScaleWithScreenSize,
+    };
+    enum class ScreenMatchMode
+    {
+        MatchWidthOrHeight, // blend of the width and height ratios, on a log scale
+        Expand,             // the smaller ratio: the whole reference fits
+        Shrink,             // the larger ratio: the reference covers the screen
+    };
+
+    static constexpr Vector2 DefaultReferenceResolution{1080, 1920};
+
+    ScaleMode GetScaleMode() const { return scaleMode; }
+    void SetScaleMode(ScaleMode value) { scaleMode = value; }
+    Vector2 ReferenceResolution() const { return referenceResolution; }
+    void SetReferenceResolution(Vector2 value) { referenceResolution = value; }
+    ScreenMatchMode GetScreenMatchMode() const { return screenMatchMode; }
+    void SetScreenMatchMode(ScreenMatchMode value) { screenMatchMode = value; }
+    // 0 matches the width, 1 the height.
+    float MatchWidthOrHeight() const { return matchWidthOrHeight; }
+    void SetMatchWidthOrHeight(float value) { matchWidthOrHeight = value; }
+    // Constant pixel size only; otherwise computed.
+    void SetConstantScaleFactor(float value) { constantScaleFactor = value; }
+
+    // Screen pixels per canvas unit (a nested canvas uses its root's).
+    float ScaleFactor() const;
+    float ReferencePixelsPerUnit() const { return referencePixelsPerUnit; }
+    void SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit = value; }
+
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int value) { sortingOrder = value; }
+    bool OverrideSorting() const { return overrideSorting; }
+    void SetOverrideSorting(bool value) { overrideSorting = value; }
+
+    bool IsRootCanvas() const;
+    Canvas& RootCanvas();
+    // Draws in a batch of its own (a root, or a nested canvas overriding the sorting).
+    bool DrawsSeparately() const { return IsRootCanvas() || overrideSorting; }
+
+    // The scale factor a canvas with these settings has on a screen of this size.
+    static float ComputeScaleFactor(Vector2 screenSize, Vector2 referenceResolution, ScreenMatchMode mode,
+                                    float match);
+    // The screen's safe area as anchors of a root canvas (fractions of the screen).
+    static void SafeAreaAnchors(Vector2& anchorMin, Vector2& anchorMax);
+
+    // Fits a root canvas to the screen.
+    void UpdateRootRect();
+
+    // Before raycasts and drawing: root canvases follow the screen, dirty layouts are rebuilt.
+    static void ForceUpdateCanvases(Scene& scene);
+    static void ForceUpdateCanvases();
+
+    void OnEnable() override;
+
+private:
+    ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+    Vector2 referenceResolution = DefaultReferenceResolution;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    float matchWidthOrHeight = 0.5f;
+    float constantScaleFactor = 1;
+    float referencePixelsPerUnit = 100;
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    float scaleFactor = 1;
+};
+
+} // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+// Fades, locks or makes click-through a whole subtree at once.
+
+#include "engine/ui/ICanvasRaycastFilter.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace Engine
+{
+
+class CanvasGroup : public Cloneable<CanvasGroup, UIBehaviour>, public ICanvasRaycastFilter
+{
+public:
+    float Alpha() const { return alpha; }
+    void SetAlpha(float value) { alpha = value < 0 ? 0 : (value > 1 ? 1 : value); }
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool value) { interactable = value; }
+    bool BlocksRaycasts() const { return blocksRaycasts; }
+    void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+    // Groups above this one no longer apply below it.
+    bool IgnoreParentGroups() const { return ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool value) { ignoreParentGroups = value; }
+
+    bool IsRaycastLocationValid(Vector2) const override { return blocksRaycasts; }
+
+    // Alpha of every enabled group from object up (stopping at one that ignores its parents).
+    static float CombinedAlpha(const class GameObject& object);
+    // False when an enabled group from object up is not interactable.
+    static bool AllowsInteraction(const class GameObject& object);
+
+private:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,205 @@
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace
+{
+
+class LayoutTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Application::Reset();
+        Screen::SetSize(1080, 1920);
+        scene = &SceneManager::ActiveScene();
+        GameObject& canvasObject = scene->CreateObject<RectTransform>("Canvas");
+        canvasObject.AddComponent<Canvas>();
+        canvas = &canvasObject;
+    }
+    void TearDown() override { Application::Reset(); }
+
+    // A panel hanging from the canvas's top-left corner.
+    GameObject& Panel(Vector2 size)
+    {
+        GameObject& panel = scene->CreateObject<RectTransform>("Panel", canvas);
+        auto& rect = static_cast<RectTransform&>(panel.GetTransform());
+        rect.SetAnchors({0, 1}, {0, 1});
+        rect.SetPivot({0, 1});
+        rect.SetSizeDelta(size);
+        return panel;
+    }
+
+    GameObject& Child(GameObject& parent, const char* name)
+    {
+        return scene->CreateObject<RectTransform>(name, &parent);
+    }
+
+    // x from the canvas's left, top from the canvas's top (the way a layout places children).
+    static Rect TopLeftRect(const GameObject& object)
+    {
+        Rect world = static_cast<const RectTransform&>(object.GetTransform()).WorldRect();
+        return {world.x, 1920 - world.YMax(), world.width, world.height};
+    }
+
+    Scene* scene = nullptr;
+    GameObject* canvas = nullptr;
+};
+
+} // namespace
+
+TEST_F(LayoutTest, CanvasScalesTheReferenceResolutionToTheScreen)
+{
+    Screen::SetSize(540, 960);
+    Canvas::ForceUpdateCanvases(*scene);
+    Canvas* c = canvas->GetComponent<Canvas>();
+    EXPECT_FLOAT_EQ(c->ScaleFactor(), 0.5f);
+    EXPECT_EQ(static_cast<RectTransform&>(canvas->GetTransform()).Size(), (Vector2{1080, 1920}));
+    // A landscape window keeps the blend of both ratios.
+    EXPECT_NEAR(Canvas::ComputeScaleFactor({1280, 720}, {1080, 1920}, Canvas::ScreenMatchMode::MatchWidthOrHeight, 0.5f),
+                std::sqrt((1280.0f / 1080) * (720.0f / 1920)), 1e-5f);
+}
+
+TEST_F(LayoutTest, AnchorsPivotAndSizeDeltaPlaceARect)
+{
+    GameObject& object = Child(*canvas, "Box");
+    auto& rect = static_cast<RectTransform&>(object.GetTransform());
+    rect.SetAnchors({0.5f, 0}, {1, 0.5f}); // right half of the lower half
+    rect.SetSizeDelta({-20, 10});
+    rect.SetPivot({0, 0});
+    rect.SetAnchoredPosition({5, 7});
+    Rect world = rect.WorldRect();
+    EXPECT_FLOAT_EQ(world.x, 545);
+    EXPECT_FLOAT_EQ(world.y, 7);
+    EXPECT_FLOAT_EQ(world.width, 520);
+    EXPECT_FLOAT_EQ(world.height, 970);
+    // Moving the transform itself moves the anchored position with it.
+    Vector3 local = rect.LocalPosition();
+    rect.SetLocalPosition({local.x + 3, local.y, 0});
+    EXPECT_EQ(rect.AnchoredPosition(), (Vector2{8, 7}));
+    // The parent's rect changing moves the child, keeping its anchored position.
+    Screen::SetSize(2160, 3840);
+    Canvas::ForceUpdateCanvases(*scene);
+    EXPECT_FLOAT_EQ(rect.WorldRect().x, (540 + 8) * 2.0f);
+}
+
+TEST_F(LayoutTest, VerticalListIsPlacedExactly)
+{
+    GameObject& panel = Panel({400, 600});
+    auto& group = panel.AddComponent<VerticalLayoutGroup>();
+    group.SetPadding({10, 20, 30, 40});
+    group.SetSpacing(5);
+    group.SetChildForceExpandHeight(false);
+
+    GameObject& a = Child(panel, "A");
+    a.AddComponent<LayoutElement>().SetPreferredHeight(100);
+    GameObject& b = Child(panel, "B");
+    auto& bElement = b.AddComponent<LayoutElement>();
+    bElement.SetMinHeight(20);
+    bElement.SetPreferredHeight(50);
+    GameObject& c = Child(panel, "C");
+    auto& cElement = c.AddComponent<LayoutElement>();
+    cElement.SetMinHeight(40);
+    cElement.SetPreferredHeight(60);
+    cElement.SetFlexibleHeight(1); // takes all the spare height
+
+    Canvas::ForceUpdateCanvases(*scene);
+    EXPECT_EQ(TopLeftRect(a), (Rect{10, 30, 370, 100}));
+    EXPECT_EQ(TopLeftRect(b), (Rect{10, 135, 370, 50}));
+    EXPECT_EQ(TopLeftRect(c), (Rect{10, 190, 370, 600 - 190 - 40}));
+    EXPECT_FLOAT_EQ(group.PreferredHeight(), 30 + 100 + 5 + 50 + 5 + 60 + 40);
+
+    // Hiding a child, and changing a preferred size, relayout on the next update.
+    b.SetActive(false);
+    cElement.SetFlexibleHeight(-1);
+    Canvas::ForceUpdateCanvases(*scene);
+    EXPECT_EQ(TopLeftRect(c), (Rect{10, 135, 370, 60}));
+}
+
+TEST_F(LayoutTest, VerticalListAlignsChildrenItDoesNotStretch)
+{
+    GameObject& panel = Panel({400, 300});
+    auto& group = panel.AddComponent<VerticalLayoutGroup>();
+    group.SetPadding({10, 20, 30, 40});
+    group.SetChildForceExpandWidth(false);
+    group.SetChildForceExpandHeight(false);
+    group.SetChildAlignment(TextAnchor::MiddleCenter);
+    GameObject& a = Child(panel, "A");
+    auto& element = a.AddComponent<LayoutElement>();
+    element.SetPreferredWidth(100);
+    element.SetPreferredHeight(50);
+
+    Canvas::ForceUpdateCanvases(*scene);
+    // Centred in the padded area: x = 10 + (400 - 30 - 100) / 2, top = 30 + (300 - 70 - 50) / 2.
+    EXPECT_EQ(TopLeftRect(a), (Rect{145, 120, 100, 50}));
+}
+
+TEST_F(LayoutTest, GridPlacesCellsAndFitterSizesIt)
+{
+    GameObject& panel = Panel({400, 10});
+    auto& grid = panel.AddComponent<GridLayoutGroup>();
+    grid.SetPadding({7, 0, 3, 0});
+    grid.SetCellSize({100, 50});
+    grid.SetSpacing({10, 5});
+    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(3);
+    panel.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 7; ++i)
+    {
+        cells.push_back(&Child(panel, "Cell"));
+    }
+
+    Canvas::ForceUpdateCanvases(*scene);
+    for (int i = 0; i < 7; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(TopLeftRect(*cells[i]), (Rect{7.0f + 110 * (i % 3), 3.0f + 55 * (i / 3), 100, 50}));
+    }
+    EXPECT_FLOAT_EQ(static_cast<RectTransform&>(panel.GetTransform()).Size().y, 3 + 3 * 50 + 2 * 5);
+
+    // Flexible: as many columns as fit the width, filled from the upper right.
+    grid.SetConstraint(GridLayoutGroup::Constraint::Flexible);
+    grid.SetStartCorner(GridLayoutGroup::Corner::UpperRight);
+    grid.SetPadding({});
+    Canvas::ForceUpdateCanvases(*scene);
+    EXPECT_EQ(TopLeftRect(*cells[0]), (Rect{220, 0, 100, 50}));
+    EXPECT_EQ(TopLeftRect(*cells[3]), (Rect{220, 55, 100, 50}));
+}
+
+TEST_F(LayoutTest, HorizontalRowSharesSpareWidthByFlexibleShare)
+{
+    GameObject& panel = Panel({330, 40});
+    auto& row = panel.AddComponent<HorizontalLayoutGroup>();
+    row.SetSpacing(10);
+    row.SetChildForceExpandWidth(false);
+    GameObject& a = Child(panel, "A");
+    auto& aElement = a.AddComponent<LayoutElement>();
+    aElement.SetPreferredWidth(100);
+    GameObject& b = Child(panel, "B");
+    auto& bElement = b.AddComponent<LayoutElement>();
+    bElement.SetPreferredWidth(20);
+    bElement.SetFlexibleWidth(1);
+    GameObject& c = Child(panel, "C");
+    auto& cElement = c.AddComponent<LayoutElement>();
+    cElement.SetPreferredWidth(40);
+    cElement.SetFlexibleWidth(3);
+
+    Canvas::ForceUpdateCanvases(*scene);
+    // Spare: 330 - (100 + 20 + 40 + 20) = 150, shared 1 : 3.
+    EXPECT_EQ(TopLeftRect(a), (Rect{0, 0, 100, 40}));
+    EXPECT_EQ(TopLeftRect(b), (Rect{110, 0, 20 + 37.5f, 40}));
+    EXPECT_EQ(TopLeftRect(c), (Rect{110 + 57.5f + 10, 0, 40 + 112.5f, 40}));
+}
