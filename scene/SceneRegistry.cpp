@@ -1,7 +1,9 @@
 #include "scene/SceneRegistry.h"
 
+#include "engine/core/ExecutionOrder.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "src/Oracle.h"
 
 namespace Corvanta
 {
@@ -12,11 +14,14 @@ namespace
 void BuildPlaceholderGame(Engine::Scene& scene)
 {
     scene.CreateObject("Game");
+    scene.CreateObject("Oracle").AddComponent<Oracle>();
 }
 } // namespace
 
 void RegisterAllScenes()
 {
+    // The game root wakes first and loads the tree before anything that reads it starts.
+    Engine::ExecutionOrder::Set<Oracle>(-1000);
     Engine::SceneManager::Register(0, "game", BuildPlaceholderGame);
 }
 

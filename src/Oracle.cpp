@@ -180,14 +180,14 @@ void Oracle::Load()
     if (!ok)
     {
         if (hadFile)
-            Engine::Log::Warning("Save unreadable: " + error, this);
+            Engine::Log::Warning("Load failed: " + error, this);
         if (store.RestoreBackup(_fileName()))
         {
             Engine::Log::Warning("Backup restored; re-loading.", this);
             store.CacheFile(_fileName());
             ok = LoadStoredTree(error);
             if (!ok)
-                Engine::Log::Warning("Backup unreadable: " + error, this);
+                Engine::Log::Warning("Backup load failed: " + error, this);
         }
     }
     if (!ok)

@@ -180,12 +180,12 @@ bool SaveStore::CacheFile(const std::string& fileName, std::string* error)
         nlohmann::json parsed;
         if (!Json::TryParse(bytes, parsed, &problem))
         {
-            problem = "Unreadable file " + fileName + ": " + problem;
+            problem = fileName + " is unreadable: " + problem;
             ok = false;
         }
         else if (!parsed.is_object())
         {
-            problem = "Unreadable file " + fileName + ": not a JSON object";
+            problem = fileName + " is unreadable: not a JSON object";
             ok = false;
         }
         else

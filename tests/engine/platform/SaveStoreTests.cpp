@@ -85,7 +85,7 @@ TEST_F(SaveStoreTests, LoadFailsForMissingFileKeyOrUnreadableFile)
         Write("Sd.json", bytes);
         EXPECT_FALSE(store.CacheFile("Sd.json", &error)) << bytes;
         EXPECT_FALSE(store.Load("Data", value, settings, &error)) << bytes;
-        EXPECT_NE(error.find("Unreadable"), std::string::npos) << error;
+        EXPECT_NE(error.find("unreadable"), std::string::npos) << error;
     }
     EXPECT_EQ(value, "kept");
 }
