@@ -22,7 +22,6 @@ namespace Corvanta
 {
 
 Engine::Ref<Oracle> Oracle::oracle;
-const std::string Oracle::colorHighlight = "<color=#00FFFD>";
 
 namespace
 {

@@ -23,13 +23,15 @@ public:
     // Reads as unset once the root it names is destroyed, so a reloaded scene's root takes over.
     static Engine::Ref<Oracle> oracle;
 
+    Oracle();
+
     bool beta = false;
     int betaSaveIteration = 0;
     // The tree this root holds. Once the root is `oracle` it is the live tree of StaticReferences, which keeps
     // replaced trees alive, so a record still held somewhere never dangles.
     SaveData::SaveData* saveData = nullptr;
 
-    static const std::string colorHighlight;
+    static inline const std::string colorHighlight = "<color=#00FFFD>";
     static constexpr float FlushInterval = 120.0f;
 
     // Player actions (bound to buttons).
@@ -50,8 +52,6 @@ public:
     static std::string DateStamp(std::chrono::system_clock::time_point time);
     static std::string DateStampNow();
     static std::optional<std::chrono::system_clock::time_point> ParseDateStamp(const std::string& text);
-
-    Oracle();
 
 protected:
     void Awake() override;
