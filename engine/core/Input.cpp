@@ -8,15 +8,15 @@ namespace Engine
 
 namespace
 {
-constexpr int buttonCount = 3;
+constexpr int ButtonCount = 3;
 
 struct State
 {
     std::vector<Touch> touches;
     Vector2 mousePosition;
-    bool held[buttonCount] = {};
-    bool pressed[buttonCount] = {};
-    bool released[buttonCount] = {};
+    bool held[ButtonCount] = {};
+    bool pressed[ButtonCount] = {};
+    bool released[ButtonCount] = {};
     Vector2 scroll;
     bool touchSupported = false;
     bool multiTouch = true;
@@ -28,7 +28,7 @@ State state;
 
 bool ValidButton(int button)
 {
-    return button >= 0 && button < buttonCount;
+    return button >= 0 && button < ButtonCount;
 }
 } // namespace
 
@@ -171,7 +171,7 @@ void Input::EndFrame()
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
-    for (int b = 0; b < buttonCount; ++b)
+    for (int b = 0; b < ButtonCount; ++b)
     {
         state.pressed[b] = state.released[b] = false;
     }

@@ -21,7 +21,7 @@ std::map<std::string, Value> values;
 bool dirty = false;
 
 // The file is flat; anything nested deeper than this is not ours.
-constexpr int maximumDepth = 8;
+constexpr int MaximumDepth = 8;
 
 template <class T>
 T Get(const std::string& key, T defaultValue)
@@ -169,7 +169,7 @@ bool KeyValueStore::Load()
         nlohmann::json root = nlohmann::json::parse(
             text.str(), [](int depth, nlohmann::json::parse_event_t, nlohmann::json&)
             {
-                if (depth > maximumDepth)
+                if (depth > MaximumDepth)
                 {
                     throw std::runtime_error("nested too deeply");
                 }

@@ -16,6 +16,13 @@ namespace
 {
 std::uint64_t nextSequence = 0;
 std::uint64_t nextRoutineId = 0;
+int callbackDepth = 0;
+
+struct CallbackScope
+{
+    CallbackScope() { ++callbackDepth; }
+    ~CallbackScope() { --callbackDepth; }
+};
 
 } // namespace
 
@@ -57,9 +64,15 @@ Scene::~Scene()
     roots.clear();
 }
 
+bool Scene::InsideCallback()
+{
+    return callbackDepth > 0;
+}
+
 template <class F>
 void Scene::Call(Component& component, const char* what, F&& f)
 {
+    CallbackScope scope;
     try
     {
         f();
@@ -584,6 +597,7 @@ void Scene::StopRoutines(const Component& owner, const std::string* routineName,
 
 void Scene::Step(RoutineRun& run)
 {
+    CallbackScope scope;
     run.running = true;
     while (!run.stopped && !run.stack.empty())
     {

@@ -81,6 +81,7 @@ private:
     void RequestDestroy(Object& object);
     template <class F>
     void Call(Component& component, const char* what, F&& f);
+    static bool InsideCallback(); // some component callback is running
     std::vector<Component*> HierarchyOrder() const; // every component, dead or alive
     static void CollectAll(const GameObject& object, std::vector<Component*>& out);
     void Forget(const std::vector<Component*>& components); // out of the passes, before deletion

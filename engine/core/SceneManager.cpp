@@ -39,16 +39,18 @@ State& S()
     static State state;
     return state;
 }
+} // namespace
 
-void Request(Pending pending)
+void SceneManager::RequestLoad(int index, std::string name, Builder build)
 {
-    S().pending = std::move(pending);
-    if (!Application::IsInFrame() && !S().loading)
+    State& s = S();
+    s.pending = Pending{index, std::move(name), std::move(build)};
+    // Never under a running callback or pass: the scene it iterates would vanish beneath it.
+    if (!Application::IsInFrame() && !s.loading && !Scene::InsideCallback())
     {
-        SceneManager::LoadPending();
+        ProcessPendingLoad();
     }
 }
-} // namespace
 
 void SceneManager::Register(int index, std::string name, Builder build)
 {
@@ -90,7 +92,7 @@ void SceneManager::LoadScene(int index)
         Log::Error("No scene with index " + std::to_string(index));
         return;
     }
-    Request({index, it->second.name, it->second.build});
+    RequestLoad(index, it->second.name, it->second.build);
 }
 
 void SceneManager::LoadScene(const std::string& name)
@@ -106,7 +108,7 @@ void SceneManager::LoadScene(const std::string& name)
 
 void SceneManager::LoadSceneWith(Builder build, std::string name)
 {
-    Request({-1, std::move(name), std::move(build)});
+    RequestLoad(-1, std::move(name), std::move(build));
 }
 
 Scene& SceneManager::ActiveScene()
@@ -122,10 +124,6 @@ Scene& SceneManager::ActiveScene()
 
 bool SceneManager::LoadPending()
 {
-    if (S().pending && !Application::IsInFrame() && !S().loading)
-    {
-        ProcessPendingLoad();
-    }
     return S().pending.has_value();
 }
 
@@ -167,13 +165,16 @@ void SceneManager::ProcessPendingLoad()
 void SceneManager::UnloadActive()
 {
     State& s = S();
-    s.pending.reset();
+    s.loading = true;
     if (s.active)
     {
         s.active->Teardown();
     }
     s.active = std::make_unique<Scene>();
     s.active->Wake();
+    // Loads asked for while the scene went down are dropped with it.
+    s.pending.reset();
+    s.loading = false;
 }
 
 } // namespace Engine

@@ -2,7 +2,7 @@
 
 // Scenes by index and name, built by registered builders. A load replaces the whole scene: the old
 // one is disabled and destroyed completely before the new one is built and wakes. A load asked
-// for during a frame (a button click) runs at the end of that frame.
+// for during a frame or inside a callback (a button click) runs at the end of the frame.
 
 #include <functional>
 #include <string>
@@ -34,6 +34,7 @@ public:
 
 private:
     friend class Application;
+    static void RequestLoad(int index, std::string name, Builder build);
     static void ProcessPendingLoad();
     static void UnloadActive(); // disable and destroy everything, leaving an empty live scene
 };

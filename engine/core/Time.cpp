@@ -10,7 +10,7 @@ namespace Engine
 
 namespace
 {
-constexpr Time::Ticks maximumDeltaTicks = Time::TicksPerSecond / 3;
+constexpr Time::Ticks MaximumDeltaTicks = Time::TicksPerSecond / 3;
 
 Time::Ticks scaledTicks = 0;
 Time::Ticks unscaledTicks = 0;
@@ -73,7 +73,7 @@ int Time::TargetFrameRate()
 
 float Time::MaximumDeltaTime()
 {
-    return static_cast<float>(TicksToSeconds(maximumDeltaTicks));
+    return static_cast<float>(TicksToSeconds(MaximumDeltaTicks));
 }
 
 Time::Ticks Time::ScaledTicks()
@@ -95,7 +95,7 @@ Time::Ticks Time::SecondsToTicks(double seconds)
 {
     if (!std::isfinite(seconds))
     {
-        return seconds > 0 ? maximumDeltaTicks : 0;
+        return seconds > 0 ? MaximumDeltaTicks : 0;
     }
     return static_cast<Ticks>(std::llround(seconds * TicksPerSecond));
 }
@@ -121,7 +121,7 @@ double Time::TicksToSeconds(Ticks ticks)
 void Time::BeginFrame(double unscaledDeltaSeconds)
 {
     unscaledDeltaTicks = std::max<Ticks>(0, SecondsToTicks(unscaledDeltaSeconds));
-    Ticks capped = std::min(unscaledDeltaTicks, maximumDeltaTicks);
+    Ticks capped = std::min(unscaledDeltaTicks, MaximumDeltaTicks);
     deltaTicks = timeScale == 1.0f ? capped : static_cast<Ticks>(std::llround(static_cast<double>(capped) * timeScale));
     unscaledTicks += unscaledDeltaTicks;
     scaledTicks += deltaTicks;

@@ -295,3 +295,26 @@ TEST_F(LifecycleTests, AComponentAddedToALiveActiveObjectWakesAtOnceAndStartsNex
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(LifecycleTests, ALoadAskedForInsideACallbackOutsideAFrameWaitsForTheEndOfTheNextFrame)
+{
+    SceneManager::Register(0, "a", [](Scene& s) {
+        s.CreateObject("a").AddComponent<Probe>("A");
+    });
+    SceneManager::Register(1, "b", [](Scene& s) { s.CreateObject("b").AddComponent<Probe>("B"); });
+    SceneManager::LoadScene(0);
+    Probe* a = SceneManager::ActiveScene().FindObjectOfType<Probe>();
+    a->onEnable = [](Probe&) { SceneManager::LoadScene(1); };
+    a->SetEnabled(false);
+    a->SetEnabled(true); // the load is asked for inside OnEnable
+    EXPECT_TRUE(SceneManager::LoadPending());
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "a");
+    Steps(1);
+    EXPECT_FALSE(SceneManager::LoadPending());
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "b");
+}
+
+} // namespace

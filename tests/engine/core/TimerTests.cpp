@@ -45,15 +45,17 @@ TEST_F(TimerTests, AFirstDelayOfZeroFiresOnTheNextTimerPassNotInsideTheCall)
 TEST_F(TimerTests, ATimerScheduledByATimerWaitsForTheNextPass)
 {
     Ticker& t = Make();
+    Ticker& later = SceneManager::ActiveScene().CreateObject("later").AddComponent<Ticker>();
     t.Invoke("Outer", [&] {
         t.Record("Outer");
         t.Invoke("Inner", [&] { t.Record("Inner"); }, 0);
+        later.Invoke("Other", [&] { t.Record("Other"); }, 0); // a component the pass has not reached yet
     }, 0);
     Steps(1);
     EXPECT_THAT(t.fired, ElementsAre("Outer"));
     Steps(1);
-    EXPECT_THAT(t.fired, ElementsAre("Outer", "Inner"));
-    EXPECT_THAT(t.frames, ElementsAre(1, 2));
+    EXPECT_THAT(t.fired, ElementsAre("Outer", "Inner", "Other"));
+    EXPECT_THAT(t.frames, ElementsAre(1, 2, 2));
 }
 
 TEST_F(TimerTests, IntervalsCountExactlyInFrames)
