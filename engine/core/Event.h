@@ -33,6 +33,17 @@ public:
         Remove(IdentityOf(object, method));
     }
 
+    template <class T>
+    void Subscribe(const T* object, void (T::*method)(Args...) const)
+    {
+        Add(IdentityOf(object, method), [object, method](Args... args) { (object->*method)(args...); });
+    }
+    template <class T>
+    void Unsubscribe(const T* object, void (T::*method)(Args...) const)
+    {
+        Remove(IdentityOf(object, method));
+    }
+
     // Free functions and static methods.
     void Subscribe(void (*function)(Args...))
     {
@@ -77,7 +88,7 @@ private:
     using List = std::vector<Handler>;
 
     template <class T, class M>
-    static Identity IdentityOf(T* object, M method)
+    static Identity IdentityOf(const T* object, M method)
     {
         static_assert(sizeof(M) <= sizeof(Identity::method));
         Identity id{static_cast<const void*>(object), typeid(T), {}};
