@@ -1,11 +1,13 @@
 #include "src/Utilities/CalcUtils.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "src/StaticReferences.h"
 #include "src/TextColourStrings.h"
@@ -34,11 +36,52 @@ const std::array<std::string_view, CalcUtils::PrefixCount> CalcUtils::Prefix = {
 namespace
 {
 
-// Number texts are built into a stack buffer and copied into the result once: these run for many
-// rows every frame, so one allocation per text is the budget.
+// Texts are built into a stack buffer and copied into the result once: these run for many rows
+// every frame, so one allocation per text is the budget.
 class TextBuffer
 {
 public:
+    // A short text kept zero-padded in a fixed block, copied whole with one fixed-size move. The
+    // number paths append a handful of these per call, and a call into memcpy for each was a
+    // noticeable share of the time.
+    struct Piece
+    {
+        static constexpr size_t Block = 48;
+        char data[Block] = {};
+        size_t size = 0;
+
+        Piece() = default;
+        explicit Piece(std::string_view text) { Assign(text); }
+        void Assign(std::string_view text)
+        {
+            size = std::min(text.size(), Block);
+            if (size > 0)
+                std::memcpy(data, text.data(), size);
+        }
+        std::string_view View() const { return std::string_view(data, size); }
+    };
+
+    void Append(const Piece& piece)
+    {
+        if (length + Piece::Block <= Capacity)
+        {
+            std::memcpy(data + length, piece.data, Piece::Block);
+            length += piece.size;
+        }
+        else
+            Append(piece.View());
+    }
+
+    template <size_t N> void AppendLiteral(const char (&text)[N])
+    {
+        static_assert(N - 1 <= Piece::Block);
+        if (length + N - 1 <= Capacity)
+        {
+            std::memcpy(data + length, text, N - 1);
+            length += N - 1;
+        }
+    }
+
     void Append(std::string_view text)
     {
         const size_t count = std::min(text.size(), Capacity - length);
@@ -67,167 +110,220 @@ private:
     size_t length = 0;
 };
 
-// 10^(3b) for every group index a finite double can reach, correctly rounded (std::pow is off by
-// one unit in the last place for some of these on common libraries).
-constexpr std::array<double, 103> GroupPowers = {
-    1e0,   1e3,   1e6,   1e9,   1e12,  1e15,  1e18,  1e21,  1e24,  1e27,  1e30,  1e33,  1e36,  1e39,  1e42,
-    1e45,  1e48,  1e51,  1e54,  1e57,  1e60,  1e63,  1e66,  1e69,  1e72,  1e75,  1e78,  1e81,  1e84,  1e87,
-    1e90,  1e93,  1e96,  1e99,  1e102, 1e105, 1e108, 1e111, 1e114, 1e117, 1e120, 1e123, 1e126, 1e129, 1e132,
-    1e135, 1e138, 1e141, 1e144, 1e147, 1e150, 1e153, 1e156, 1e159, 1e162, 1e165, 1e168, 1e171, 1e174, 1e177,
-    1e180, 1e183, 1e186, 1e189, 1e192, 1e195, 1e198, 1e201, 1e204, 1e207, 1e210, 1e213, 1e216, 1e219, 1e222,
-    1e225, 1e228, 1e231, 1e234, 1e237, 1e240, 1e243, 1e246, 1e249, 1e252, 1e255, 1e258, 1e261, 1e264, 1e267,
-    1e270, 1e273, 1e276, 1e279, 1e282, 1e285, 1e288, 1e291, 1e294, 1e297, 1e300, 1e303, 1e306,
+using Piece = TextBuffer::Piece;
+
+// 10^k for every decimal exponent of a finite double, correctly rounded (std::pow is off by one
+// unit in the last place for some of these on common libraries).
+constexpr std::array<double, 309> Powers10 = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23,
+    1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33, 1e34, 1e35,
+    1e36, 1e37, 1e38, 1e39, 1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47,
+    1e48, 1e49, 1e50, 1e51, 1e52, 1e53, 1e54, 1e55, 1e56, 1e57, 1e58, 1e59,
+    1e60, 1e61, 1e62, 1e63, 1e64, 1e65, 1e66, 1e67, 1e68, 1e69, 1e70, 1e71,
+    1e72, 1e73, 1e74, 1e75, 1e76, 1e77, 1e78, 1e79, 1e80, 1e81, 1e82, 1e83,
+    1e84, 1e85, 1e86, 1e87, 1e88, 1e89, 1e90, 1e91, 1e92, 1e93, 1e94, 1e95,
+    1e96, 1e97, 1e98, 1e99, 1e100, 1e101, 1e102, 1e103, 1e104, 1e105, 1e106, 1e107,
+    1e108, 1e109, 1e110, 1e111, 1e112, 1e113, 1e114, 1e115, 1e116, 1e117, 1e118, 1e119,
+    1e120, 1e121, 1e122, 1e123, 1e124, 1e125, 1e126, 1e127, 1e128, 1e129, 1e130, 1e131,
+    1e132, 1e133, 1e134, 1e135, 1e136, 1e137, 1e138, 1e139, 1e140, 1e141, 1e142, 1e143,
+    1e144, 1e145, 1e146, 1e147, 1e148, 1e149, 1e150, 1e151, 1e152, 1e153, 1e154, 1e155,
+    1e156, 1e157, 1e158, 1e159, 1e160, 1e161, 1e162, 1e163, 1e164, 1e165, 1e166, 1e167,
+    1e168, 1e169, 1e170, 1e171, 1e172, 1e173, 1e174, 1e175, 1e176, 1e177, 1e178, 1e179,
+    1e180, 1e181, 1e182, 1e183, 1e184, 1e185, 1e186, 1e187, 1e188, 1e189, 1e190, 1e191,
+    1e192, 1e193, 1e194, 1e195, 1e196, 1e197, 1e198, 1e199, 1e200, 1e201, 1e202, 1e203,
+    1e204, 1e205, 1e206, 1e207, 1e208, 1e209, 1e210, 1e211, 1e212, 1e213, 1e214, 1e215,
+    1e216, 1e217, 1e218, 1e219, 1e220, 1e221, 1e222, 1e223, 1e224, 1e225, 1e226, 1e227,
+    1e228, 1e229, 1e230, 1e231, 1e232, 1e233, 1e234, 1e235, 1e236, 1e237, 1e238, 1e239,
+    1e240, 1e241, 1e242, 1e243, 1e244, 1e245, 1e246, 1e247, 1e248, 1e249, 1e250, 1e251,
+    1e252, 1e253, 1e254, 1e255, 1e256, 1e257, 1e258, 1e259, 1e260, 1e261, 1e262, 1e263,
+    1e264, 1e265, 1e266, 1e267, 1e268, 1e269, 1e270, 1e271, 1e272, 1e273, 1e274, 1e275,
+    1e276, 1e277, 1e278, 1e279, 1e280, 1e281, 1e282, 1e283, 1e284, 1e285, 1e286, 1e287,
+    1e288, 1e289, 1e290, 1e291, 1e292, 1e293, 1e294, 1e295, 1e296, 1e297, 1e298, 1e299,
+    1e300, 1e301, 1e302, 1e303, 1e304, 1e305, 1e306, 1e307, 1e308
 };
+
+// floor(log10(a)) for a finite a >= 1, decided by comparing with the exact powers of ten: taken
+// from std::log10 instead, rounding just below a power would move 999.9999999999999 into the next
+// group and show it as "0.99 K".
+int DecimalExponent(double a)
+{
+    const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1023;
+    // floor(binaryExponent × log10(2)); the true exponent is this or one more.
+    int exponent = (binaryExponent * 78913) >> 18;
+    if (exponent < 308 && a >= Powers10[static_cast<size_t>(exponent) + 1])
+        ++exponent;
+    else if (a < Powers10[static_cast<size_t>(exponent)])
+        --exponent;
+    return exponent;
+}
 
 constexpr std::string_view MspaceClose = "</mspace>";
-constexpr std::string_view WeightClose = "</font-weight>";
 
-// "<mspace=" + size + "em>" with the size in its shortest form ("0.6"); the default is prebuilt.
-class MspaceOpenTag
+// The tags of one number text: the monospace span around digits, the decimal point standing
+// between two spans, and the opening font-weight tag. The defaults are built once.
+struct NumberTags
 {
-public:
-    MspaceOpenTag(bool enabled, float size)
+    Piece open;
+    Piece close;
+    Piece point;
+    Piece weightOpen;
+
+    NumberTags(bool mspace, float size, float fontWeight)
     {
-        if (!enabled)
-            return;
-        if (size == 0.6f)
+        char buffer[64];
+        if (mspace)
         {
-            text = "<mspace=0.6em>";
-            return;
+            constexpr std::string_view head = "<mspace=";
+            std::memcpy(buffer, head.data(), head.size());
+            char* end = std::to_chars(buffer + head.size(), buffer + 40, size).ptr;
+            std::memcpy(end, "em>", 3);
+            const std::string_view openText(buffer, static_cast<size_t>(end + 3 - buffer));
+            open.Assign(openText);
+            close.Assign(MspaceClose);
+            point.Assign(std::string(MspaceClose) + "." + std::string(openText));
         }
-        constexpr std::string_view head = "<mspace=";
-        std::memcpy(buffer, head.data(), head.size());
-        char* end = std::to_chars(buffer + head.size(), buffer + sizeof(buffer) - 3, size).ptr;
-        std::memcpy(end, "em>", 3);
-        text = std::string_view(buffer, static_cast<size_t>(end + 3 - buffer));
+        else
+            point.Assign(".");
+        constexpr std::string_view weightHead = "<font-weight=";
+        std::memcpy(buffer, weightHead.data(), weightHead.size());
+        char* end = std::to_chars(buffer + weightHead.size(), buffer + 60, fontWeight).ptr;
+        *end++ = '>';
+        weightOpen.Assign(std::string_view(buffer, static_cast<size_t>(end - buffer)));
     }
-
-    std::string_view Text() const { return text; }
-
-private:
-    char buffer[48];
-    std::string_view text;
 };
 
-void AppendWeight(TextBuffer& out, float fontWeight, std::string_view content)
+const NumberTags& DefaultNumberTags()
 {
-    if (fontWeight == 400.0f)
-        out.Append("<font-weight=400>");
-    else
-    {
-        char buffer[32];
-        char* end = std::to_chars(buffer, buffer + sizeof(buffer), fontWeight).ptr;
-        out.Append("<font-weight=");
-        out.Append(std::string_view(buffer, static_cast<size_t>(end - buffer)));
-        out.Append('>');
-    }
-    out.Append(content);
-    out.Append(WeightClose);
+    static const NumberTags tags(true, 0.6f, 400.0f);
+    return tags;
 }
 
-// Appends text, replacing every "." by CLOSE "." OPEN so the point stands outside the monospace span.
-void AppendWithLooseDecimalPoint(TextBuffer& out, std::string_view text, std::string_view open, bool mspace)
+// The prebuilt tags for the usual options, else tags built into storage.
+const NumberTags& TagsFor(bool mspace, float size, float fontWeight, std::optional<NumberTags>& storage)
 {
-    if (!mspace)
-    {
-        out.Append(text);
-        return;
-    }
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-    {
-        if (text[i] != '.')
-            continue;
-        out.Append(text.substr(start, i - start));
-        out.Append(MspaceClose);
-        out.Append('.');
-        out.Append(open);
-        start = i + 1;
-    }
-    out.Append(text.substr(start));
+    if (mspace && size == 0.6f && fontWeight == 400.0f)
+        return DefaultNumberTags();
+    storage.emplace(mspace, size, fontWeight);
+    return *storage;
 }
 
-// The mantissa cut to d decimals: writes truncated × 10^-d with exactly d decimals. A cut that
-// leaves zero shows no sign.
-std::string_view WriteCutMantissa(char (&buffer)[32], long long truncated, int decimals)
+// The suffix table as pieces, for the fixed-size copies.
+const std::array<Piece, CalcUtils::PrefixCount>& PrefixPieces()
 {
-    const bool negative = truncated < 0;
-    unsigned long long magnitude =
-        negative ? 0ULL - static_cast<unsigned long long>(truncated) : static_cast<unsigned long long>(truncated);
-    char digits[24];
-    int count = static_cast<int>(std::to_chars(digits, digits + sizeof(digits), magnitude).ptr - digits);
-
-    char* p = buffer;
-    if (negative)
-        *p++ = '-';
-    const int integerDigits = count - decimals;
-    if (integerDigits <= 0)
-    {
-        *p++ = '0';
-        if (decimals > 0)
-        {
-            *p++ = '.';
-            for (int i = integerDigits; i < 0; ++i)
-                *p++ = '0';
-        }
-        std::memcpy(p, digits, static_cast<size_t>(count));
-        p += count;
-    }
-    else
-    {
-        std::memcpy(p, digits, static_cast<size_t>(integerDigits));
-        p += integerDigits;
-        if (decimals > 0)
-        {
-            *p++ = '.';
-            std::memcpy(p, digits + integerDigits, static_cast<size_t>(decimals));
-            p += decimals;
-        }
-    }
-    return std::string_view(buffer, static_cast<size_t>(p - buffer));
+    static const std::array<Piece, CalcUtils::PrefixCount> pieces = [] {
+        std::array<Piece, CalcUtils::PrefixCount> result;
+        for (size_t i = 0; i < result.size(); ++i)
+            result[i].Assign(CalcUtils::Prefix[i]);
+        return result;
+    }();
+    return pieces;
 }
 
-// x with the pattern "0.00e0": one integer digit, two decimals rounded half away from zero, the
-// exponent without "+" and without leading zeros.
-std::string_view WriteScientific(char (&buffer)[48], double x)
+// The words that stand for the digits of an infinite or not-a-number value.
+std::string_view NonFiniteWord(double x)
 {
     if (std::isnan(x))
         return "NaN";
-    if (std::isinf(x))
-        return x < 0 ? "-Infinity" : "Infinity";
-
-    // Eighteen significant digits tell an exact tie (…5000…) apart from its neighbours.
-    char wide[40];
-    char* wideEnd = std::to_chars(wide, wide + sizeof(wide), std::fabs(x), std::chars_format::scientific, 17).ptr;
-    // wide = "d.ddddddddddddddddde±XX"
-    int exponent = 0;
-    const char* e = std::find(wide, wideEnd, 'e');
-    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), wideEnd, exponent);
-
-    int kept = (wide[0] - '0') * 100 + (wide[2] - '0') * 10 + (wide[3] - '0');
-    if (wide[4] >= '5')
-        ++kept;
-    if (kept >= 1000)
-    {
-        kept /= 10;
-        ++exponent;
-    }
-
-    char* p = buffer;
-    if (x < 0)
-        *p++ = '-';
-    *p++ = static_cast<char>('0' + kept / 100);
-    *p++ = '.';
-    *p++ = static_cast<char>('0' + kept / 10 % 10);
-    *p++ = static_cast<char>('0' + kept % 10);
-    *p++ = 'e';
-    p = std::to_chars(p, buffer + sizeof(buffer), exponent).ptr;
-    return std::string_view(buffer, static_cast<size_t>(p - buffer));
+    return x < 0 ? "-Infinity" : "Infinity";
 }
 
-std::string_view OrEmpty(bool enabled, std::string_view text)
+// Writes truncated × 10^-decimals with exactly that many decimals, the point written as
+// tags.point. |truncated| is at most 999. A cut that leaves zero shows no sign.
+void AppendCutMantissa(TextBuffer& out, const NumberTags& tags, int truncated, int decimals)
 {
-    return enabled ? text : std::string_view();
+    Piece digits;
+    char* p = digits.data;
+    if (truncated < 0)
+        *p++ = '-';
+    const int magnitude = truncated < 0 ? -truncated : truncated;
+    constexpr int Scales[] = {1, 10, 100};
+    const int integer = magnitude / Scales[decimals];
+    const int fraction = magnitude % Scales[decimals];
+    if (integer >= 100)
+        *p++ = static_cast<char>('0' + integer / 100);
+    if (integer >= 10)
+        *p++ = static_cast<char>('0' + integer / 10 % 10);
+    *p++ = static_cast<char>('0' + integer % 10);
+    digits.size = static_cast<size_t>(p - digits.data);
+    out.Append(digits);
+    if (decimals == 0)
+        return;
+    out.Append(tags.point);
+    Piece decimalDigits;
+    if (decimals == 2)
+    {
+        decimalDigits.data[0] = static_cast<char>('0' + fraction / 10);
+        decimalDigits.data[1] = static_cast<char>('0' + fraction % 10);
+        decimalDigits.size = 2;
+    }
+    else
+    {
+        decimalDigits.data[0] = static_cast<char>('0' + fraction);
+        decimalDigits.size = 1;
+    }
+    out.Append(decimalDigits);
+}
+
+// The three significant digits of a finite x > 1000 in magnitude, rounded half away from zero,
+// and its decimal exponent: 12345 gives 123 and 4.
+void RoundToThreeDigits(double a, int& digits, int& exponent)
+{
+    exponent = DecimalExponent(a);
+    const double scaled = a / Powers10[static_cast<size_t>(exponent) - 2]; // in [100, 1000)
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) > 1e-9)
+    {
+        digits = static_cast<int>(whole) + (fraction > 0.5 ? 1 : 0);
+    }
+    else
+    {
+        // Close to a tie the quotient's own rounding could decide it, so the value's decimal digits
+        // do. Below 2^53 eighteen significant digits tell an exact tie from its neighbours; above,
+        // a double can lie nearer a tie than they show, so all of its digits are written.
+        const int precision = a < 9007199254740992.0 ? 17 : 766;
+        char wide[800];
+        char* wideEnd = std::to_chars(wide, wide + sizeof(wide), a, std::chars_format::scientific, precision).ptr;
+        const char* e = std::find(wide, wideEnd, 'e');
+        std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), wideEnd, exponent);
+        digits = (wide[0] - '0') * 100 + (wide[2] - '0') * 10 + (wide[3] - '0') + (wide[4] >= '5' ? 1 : 0);
+    }
+    if (digits >= 1000)
+    {
+        digits /= 10;
+        ++exponent;
+    }
+}
+
+// x with the pattern "0.00e0": one integer digit, two decimals rounded half away from zero, the
+// exponent without "+" and without leading zeros; the point written as tags.point.
+void AppendScientific(TextBuffer& out, const NumberTags& tags, double x)
+{
+    if (!std::isfinite(x))
+    {
+        out.Append(NonFiniteWord(x));
+        return;
+    }
+    int digits = 0;
+    int exponent = 0;
+    RoundToThreeDigits(std::fabs(x), digits, exponent);
+    Piece head;
+    char* p = head.data;
+    if (x < 0)
+        *p++ = '-';
+    *p++ = static_cast<char>('0' + digits / 100);
+    head.size = static_cast<size_t>(p - head.data);
+    out.Append(head);
+    out.Append(tags.point);
+    Piece tail;
+    p = tail.data;
+    *p++ = static_cast<char>('0' + digits / 10 % 10);
+    *p++ = static_cast<char>('0' + digits % 10);
+    *p++ = 'e';
+    p = std::to_chars(p, tail.data + Piece::Block, exponent).ptr;
+    tail.size = static_cast<size_t>(p - tail.data);
+    out.Append(tail);
 }
 
 // Days, hours, minutes, seconds and milliseconds of a non-negative duration.
@@ -254,13 +350,13 @@ TimeParts SplitDuration(double magnitude)
     return parts;
 }
 
-void AppendUnits(TextBuffer& out, long long units, std::string_view open, bool mspace, bool isMs)
+void AppendUnits(TextBuffer& out, long long units, const NumberTags& tags, bool isMs)
 {
-    out.Append(open);
+    out.Append(tags.open);
     if (isMs && units >= 0 && units < 10)
         out.Append('0');
     out.AppendInteger(units);
-    out.Append(OrEmpty(mspace, MspaceClose));
+    out.Append(tags.close);
 }
 
 void AppendUnitName(TextBuffer& out, std::string_view shortName, std::string_view longName, long long count,
@@ -287,29 +383,26 @@ std::string CalcUtils::FormatNumber(double x, bool hideDecimal, float fontWeight
 std::string CalcUtils::FormatNumber(double x, NumberTypes notation, bool hideDecimal, float fontWeight,
                                     bool useMspace, float mspaceSize)
 {
-    const MspaceOpenTag openTag(useMspace, mspaceSize);
-    const std::string_view open = openTag.Text();
-    const std::string_view close = OrEmpty(useMspace, MspaceClose);
+    std::optional<NumberTags> customTags;
+    const NumberTags& tags = TagsFor(useMspace, mspaceSize, fontWeight, customTags);
     TextBuffer out;
 
     if (x == 0.0)
     {
-        out.Append(open);
-        out.Append(hideDecimal ? "0" : "0.00");
-        out.Append(close);
-        AppendWeight(out, fontWeight, "");
+        // The point of "0.00" stays inside the monospace span.
+        out.Append(tags.open);
+        if (hideDecimal)
+            out.AppendLiteral("0");
+        else
+            out.AppendLiteral("0.00");
+        out.Append(tags.close);
+        out.Append(tags.weightOpen);
+        out.AppendLiteral("</font-weight>");
         return out.ToString();
     }
 
     const double a = std::fabs(x);
     const bool finite = std::isfinite(x);
-    // Group index: the largest b with 1000^b <= a (0 below 1). Compared against the exact powers
-    // rather than taken from floor(log10(a) / 3), whose rounding just below a power of 1000 would
-    // move 999.9999999999999 into the next group as "0.99 K".
-    int b = 0;
-    if (finite && a >= 1000.0)
-        b = static_cast<int>(std::upper_bound(GroupPowers.begin(), GroupPowers.end(), a) - GroupPowers.begin()) - 1;
-
     const bool standard = notation != NumberTypes::Scientific && notation != NumberTypes::Engineering;
     if (standard && a < 100.0 && hideDecimal)
     {
@@ -317,61 +410,58 @@ std::string CalcUtils::FormatNumber(double x, NumberTypes notation, bool hideDec
         return out.ToString();
     }
 
+    out.Append(tags.open);
     if (notation == NumberTypes::Scientific && !(a <= 1000.0))
     {
-        char scientificBuffer[48];
-        out.Append(open);
-        AppendWithLooseDecimalPoint(out, WriteScientific(scientificBuffer, x), open, useMspace);
-        out.Append(close);
+        AppendScientific(out, tags, x);
+        out.Append(tags.close);
         return out.ToString();
     }
 
-    // The mantissa cut (never rounded) to three significant digits, on the double product.
-    char mantissaBuffer[32];
-    std::string_view mantissa;
-    if (std::isnan(x))
-        mantissa = "NaN";
-    else if (!finite)
-        mantissa = x < 0 ? "-Infinity" : "Infinity";
-    else
+    // Group index b: the largest with 1000^b <= a; 0 below 1000 and for non-finite values.
+    const int b = finite && a >= 1000.0 ? DecimalExponent(a) / 3 : 0;
+    if (finite)
     {
-        const double m = x / GroupPowers[static_cast<size_t>(b)];
+        // The mantissa cut (never rounded) to three significant digits, on the double product.
+        const double m = x / Powers10[static_cast<size_t>(b) * 3];
         const double magnitude = std::fabs(m);
-        const int decimals = magnitude < 10.0 ? 2 : (magnitude < 100.0 ? 1 : 0);
+        const int decimals = 2 - (magnitude >= 10.0) - (magnitude >= 100.0);
         constexpr double Scales[] = {1.0, 10.0, 100.0};
-        double truncated = std::trunc(m * Scales[decimals]);
         // The quotient can round up to 1000 for the largest doubles of a group; the cut of the
         // exact quotient is 999.
-        truncated = std::clamp(truncated, -999.0, 999.0);
-        mantissa = WriteCutMantissa(mantissaBuffer, static_cast<long long>(truncated), decimals);
+        const double truncated = std::clamp(std::trunc(m * Scales[decimals]), -999.0, 999.0);
+        AppendCutMantissa(out, tags, static_cast<int>(truncated), decimals);
     }
+    else
+        out.Append(NonFiniteWord(x));
 
-    out.Append(open);
-    AppendWithLooseDecimalPoint(out, mantissa, open, useMspace);
     if (notation == NumberTypes::Engineering && !(a <= 1000.0))
     {
-        out.Append('e');
+        out.AppendLiteral("e");
         out.AppendInteger(3LL * b);
-        out.Append(close);
+        out.Append(tags.close);
     }
     else if (!standard)
     {
-        out.Append(Prefix[static_cast<size_t>(b)]);
-        out.Append(close);
+        out.Append(PrefixPieces()[static_cast<size_t>(b)]);
+        out.Append(tags.close);
     }
     else
     {
-        out.Append(close);
-        AppendWeight(out, fontWeight, Prefix[static_cast<size_t>(b)]);
+        out.Append(tags.close);
+        out.Append(tags.weightOpen);
+        out.Append(PrefixPieces()[static_cast<size_t>(b)]);
+        out.AppendLiteral("</font-weight>");
     }
     return out.ToString();
 }
 
 std::string CalcUtils::FormatUnits(int units, bool mspace, float mspaceSize, bool isMs)
 {
-    const MspaceOpenTag openTag(mspace, mspaceSize);
+    std::optional<NumberTags> customTags;
+    const NumberTags& tags = TagsFor(mspace, mspaceSize, 400.0f, customTags);
     TextBuffer out;
-    AppendUnits(out, units, openTag.Text(), mspace, isMs);
+    AppendUnits(out, units, tags, isMs);
     return out.ToString();
 }
 
@@ -389,11 +479,11 @@ std::string CalcUtils::FormatTime(double time, bool showDecimal, bool mspace, fl
         return std::string(TextColourStrings::ColourRed) + "Infinity" + std::string(TextColourStrings::EndColour);
 
     const TimeParts parts = SplitDuration(std::fabs(time));
-    const MspaceOpenTag openTag(mspace, mspaceSize);
-    const std::string_view open = openTag.Text();
+    std::optional<NumberTags> customTags;
+    const NumberTags& tags = TagsFor(mspace, mspaceSize, 400.0f, customTags);
     TextBuffer out;
 
-    out.Append(open);
+    out.Append(tags.open);
     if (time < 0 && !absolutevalue)
         out.Append('-');
 
@@ -408,30 +498,24 @@ std::string CalcUtils::FormatTime(double time, bool showDecimal, bool mspace, fl
     {
         if (unit.count == 0)
             continue;
-        AppendUnits(out, unit.count, open, mspace, false);
+        AppendUnits(out, unit.count, tags, false);
         out.Append(colourOverride);
         AppendUnitName(out, unit.shortName, unit.longName, unit.count, shortForm);
         out.Append("</color> ");
     }
 
-    AppendUnits(out, parts.seconds, open, mspace, false);
+    AppendUnits(out, parts.seconds, tags, false);
     if (showDecimal && parts.milliseconds != 0)
     {
-        if (mspace)
-        {
-            out.Append(MspaceClose);
-            out.Append('.');
-            out.Append(open);
-        }
-        else
-            out.Append('.');
-        AppendUnits(out, parts.milliseconds / 10, open, mspace, true);
+        // Hundredths, the point between the spans as in number texts.
+        out.Append(tags.point);
+        AppendUnits(out, parts.milliseconds / 10, tags, true);
     }
     out.Append(colourOverride);
     AppendUnitName(out, "s", "Second", parts.seconds, shortForm);
     out.Append("</color> ");
 
-    out.Append(OrEmpty(mspace, MspaceClose));
+    out.Append(tags.close);
     return out.ToString();
 }
 

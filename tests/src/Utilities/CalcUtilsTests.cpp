@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -105,8 +107,13 @@ TEST(CalcUtilsTests, FormatNumberTable)
         {1000.0, Sci, false, "<mspace=0.6em>1</mspace>.<mspace=0.6em>00 K</mspace>"},
         {1000.01, Sci, false, "<mspace=0.6em>1</mspace>.<mspace=0.6em>00e3</mspace>"},
         {-12345.0, Sci, false, O + "-1" + Point + "23e4" + C},
-        {12355.0, Sci, false, O + "1" + Point + "24e4" + C},   // exact tie rounds away from zero
+        {12250.0, Sci, false, O + "1" + Point + "23e4" + C},   // an exact tie rounds away from zero
+        {-12250.0, Sci, false, O + "-1" + Point + "23e4" + C},
+        {std::nextafter(12250.0, 0.0), Sci, false, O + "1" + Point + "22e4" + C},
         {1005.0, Sci, false, O + "1" + Point + "01e3" + C},
+        {1234.5, Sci, false, O + "1" + Point + "23e3" + C},
+        {999600.0, Sci, false, O + "1" + Point + "00e6" + C},
+        {6.54321e200, Sci, false, O + "6" + Point + "54e200" + C},
         {9995.0, Sci, false, O + "1" + Point + "00e4" + C},    // rounding carries into the exponent
         {1e308, Sci, false, O + "1" + Point + "00e308" + C},
         {0.0123, Sci, false, O + "0" + Point + "01" + C},
@@ -126,6 +133,43 @@ TEST(CalcUtilsTests, FormatNumberTable)
     for (const NumberCase& c : cases)
         EXPECT_EQ(CalcUtils::FormatNumber(c.x, c.notation, c.hideDecimal), c.expected)
             << c.x << " notation " << static_cast<int>(c.notation) << " hide " << c.hideDecimal;
+}
+
+TEST(CalcUtilsTests, ScientificFormAgreesWithTheExactDigitsAcrossMagnitudes)
+{
+    // Reference: the exact decimal digits of the value, rounded half away from zero at three.
+    auto reference = [](double x) {
+        char digits[64];
+        char* end = std::to_chars(digits, digits + sizeof(digits), std::fabs(x), std::chars_format::scientific, 40).ptr;
+        const std::string text(digits, end);
+        int exponent = std::stoi(text.substr(text.find('e') + 1));
+        int kept = (text[0] - '0') * 100 + (text[2] - '0') * 10 + (text[3] - '0');
+        if (text[4] >= '5')
+            ++kept;
+        if (kept >= 1000)
+        {
+            kept /= 10;
+            ++exponent;
+        }
+        return O + (x < 0 ? "-" : "") + std::to_string(kept / 100) + Point + std::to_string(kept / 10 % 10) +
+               std::to_string(kept % 10) + "e" + std::to_string(exponent) + C;
+    };
+    std::mt19937_64 random(12345);
+    std::uniform_real_distribution<double> exponent(3.0001, 308.25);
+    std::uniform_int_distribution<int> tieDigits(100, 999);
+    for (int i = 0; i < 20000; ++i)
+    {
+        double x = std::pow(10.0, exponent(random));
+        if (i % 4 == 0) // exact ties and their neighbours where the value is a whole number
+            x = (tieDigits(random) * 10 + 5) * std::pow(10.0, static_cast<double>(i % 40));
+        if (i % 8 == 1)
+            x = std::nextafter(x, 0.0);
+        if (i % 2 == 1)
+            x = -x;
+        if (!std::isfinite(x) || std::fabs(x) <= 1000.0)
+            continue;
+        ASSERT_EQ(CalcUtils::FormatNumber(x, NumberTypes::Scientific), reference(x)) << std::hexfloat << x;
+    }
 }
 
 TEST(CalcUtilsTests, FormatNumberTagOptions)
