@@ -343,7 +343,7 @@ TextLayout TextGenerator::Generate(const std::vector<RichTextElement>& elements,
                 sprite.size = settings.fontSize;
                 sprite.index = segment.element->spriteIndex;
                 sprite.name = segment.element->spriteName;
-                sprite.color = segment.element->spriteTint.value_or(Color{});
+                sprite.color = segment.element->spriteTint.value_or(style.color);
                 layout.sprites.push_back(std::move(sprite));
             }
             else

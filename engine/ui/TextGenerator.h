@@ -36,7 +36,7 @@ struct PlacedSprite
     float x = 0, y = 0, size = 0; // top-left and side, relative to the rect's top-left
     int index = -1;
     std::string name;
-    Color color; // white unless the tag tints it
+    Color color; // the tag's tint, else the text colour there
 };
 
 struct TextLayout

@@ -1,0 +1,86 @@
+#include "engine/ui/CanvasWalker.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Engine
+{
+namespace
+{
+
+void WalkObject(GameObject& object, const Canvas& batch, float alpha, CanvasWalker::Visitor& visitor)
+{
+    if (!object.ActiveSelf() || !object.IsAlive())
+    {
+        return;
+    }
+    if (Canvas* canvas = object.GetComponent<Canvas>();
+        canvas && canvas != &batch && canvas->Enabled() && canvas->DrawsSeparately())
+    {
+        return; // drawn in its own batch
+    }
+    if (CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->Enabled())
+    {
+        alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+    }
+    Mask* mask = object.GetComponent<Mask>();
+    const bool masking = mask && mask->MaskEnabled();
+    for (Graphic* graphic : object.GetComponents<Graphic>())
+    {
+        if (graphic->Enabled())
+        {
+            bool hidden = masking && !mask->ShowMaskGraphic() && graphic == mask->MaskGraphic();
+            visitor.VisitGraphic(*graphic, alpha, !hidden);
+        }
+    }
+    RectMask2D* rectMask = object.GetComponent<RectMask2D>();
+    auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform());
+    const bool clips = rect && (masking || (rectMask && rectMask->Enabled()));
+    if (clips)
+    {
+        visitor.PushClip(rect->WorldRect());
+    }
+    for (GameObject* child : object.Children())
+    {
+        WalkObject(*child, batch, alpha, visitor);
+    }
+    if (clips)
+    {
+        visitor.PopClip();
+    }
+}
+
+} // namespace
+
+void CanvasWalker::Walk(Scene& scene, Visitor& visitor)
+{
+    std::vector<Canvas*> batches;
+    for (Canvas* canvas : scene.FindObjectsOfType<Canvas>())
+    {
+        if (canvas->Enabled() && canvas->DrawsSeparately())
+        {
+            batches.push_back(canvas);
+        }
+    }
+    std::stable_sort(batches.begin(), batches.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    for (Canvas* canvas : batches)
+    {
+        GameObject& object = canvas->GetGameObject();
+        float alpha = object.Parent() ? CanvasGroup::CombinedAlpha(*object.Parent()) : 1.0f;
+        visitor.BeginCanvas(*canvas);
+        WalkObject(object, *canvas, alpha, visitor);
+        visitor.EndCanvas(*canvas);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,431 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+#include <algorithm>
+
+namespace Engine
+{
+namespace
+{
+
+std::vector<EventSystem*>& EnabledSystems()
+{
+    static std::vector<EventSystem*> systems;
+    return systems;
+}
+
+constexpr float DoubleClickTime = 0.3f;
+
+class RaycastCollector : public CanvasWalker::Visitor
+{
+public:
+    explicit RaycastCollector(Vector2 point) : point(point) {}
+
+    void BeginCanvas(Canvas& canvas) override { sortingOrder = canvas.SortingOrder(); }
+    void VisitGraphic(Graphic& graphic, float, bool) override
+    {
+        ++depth;
+        if (!graphic.RaycastTarget() || !graphic.IsActiveAndEnabled())
+        {
+            return;
+        }
+        const RectTransform* rect = graphic.GetRectTransform();
+        if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(*rect, point) || !graphic.Raycast(point))
+        {
+            return;
+        }
+        hits.push_back({&graphic.GetGameObject(), &graphic, sortingOrder, depth, point});
+    }
+
+    std::vector<RaycastResult> hits;
+
+private:
+    Vector2 point;
+    int sortingOrder = 0;
+    int depth = 0;
+};
+
+template <class Handler, class F>
+void Send(GameObject* target, F&& call)
+{
+    ExecuteEvents::Execute<Handler>(target, std::forward<F>(call));
+}
+
+} // namespace
+
+EventSystem::EventSystem(const EventSystem& other)
+    : Cloneable<EventSystem, UIBehaviour>(other), pixelDragThreshold(other.pixelDragThreshold)
+{
+}
+
+EventSystem* EventSystem::Current()
+{
+    auto& systems = EnabledSystems();
+    return systems.empty() ? nullptr : systems.front();
+}
+
+void EventSystem::OnEnable()
+{
+    EnabledSystems().push_back(this);
+}
+
+void EventSystem::OnDisable()
+{
+    auto& systems = EnabledSystems();
+    systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
+    // Objects still hovered or pressed hear that the pointer left.
+    for (auto& [id, data] : pointers)
+    {
+        Sanitize(data);
+        HandlePointerExitAndEnter(data, nullptr);
+    }
+    pointers.clear();
+    shadows.clear();
+}
+
+void EventSystem::RaycastAll(Scene& scene, Vector2 screenPoint, std::vector<RaycastResult>& results)
+{
+    RaycastCollector collector(screenPoint);
+    CanvasWalker::Walk(scene, collector);
+    // Drawn last is hit first.
+    results.assign(collector.hits.rbegin(), collector.hits.rend());
+}
+
+void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const
+{
+    RaycastAll(GetGameObject().OwnerScene(), screenPoint, results);
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const
+{
+    auto found = pointers.find(pointerId);
+    return found != pointers.end() && found->second.pointerEnter != nullptr;
+}
+
+const PointerEventData* EventSystem::PointerData(int pointerId) const
+{
+    auto found = pointers.find(pointerId);
+    return found == pointers.end() ? nullptr : &found->second;
+}
+
+PointerEventData& EventSystem::Pointer(int pointerId, Vector2 position, bool& created)
+{
+    auto [it, inserted] = pointers.try_emplace(pointerId);
+    created = inserted;
+    PointerEventData& data = it->second;
+    if (inserted)
+    {
+        data.pointerId = pointerId;
+        data.position = position;
+    }
+    data.delta = position - data.position;
+    data.position = position;
+    Sanitize(data);
+    return data;
+}
+
+void EventSystem::Sanitize(PointerEventData& data)
+{
+    // Objects destroyed since the last frame are gone from memory: forget them before any use.
+    Shadow& shadow = shadows[data.pointerId];
+    auto check = [](GameObject*& field, const Ref<GameObject>& ref)
+    {
+        if (field && (field != ref.Raw() || !ref))
+        {
+            field = nullptr;
+        }
+    };
+    check(data.pointerEnter, shadow.enter);
+    check(data.pointerPress, shadow.press);
+    check(data.lastPress, shadow.lastPress);
+    check(data.rawPointerPress, shadow.rawPress);
+    check(data.pointerClick, shadow.click);
+    check(data.pointerDrag, shadow.drag);
+    std::vector<GameObject*> hovered;
+    for (const Ref<GameObject>& ref : shadow.hovered)
+    {
+        if (GameObject* g = ref.Get())
+        {
+            hovered.push_back(g);
+        }
+    }
+    data.hovered = hovered;
+    data.pointerPressRaycast = {};
+    data.pointerCurrentRaycast = {};
+}
+
+void EventSystem::Remember(const PointerEventData& data)
+{
+    Shadow& shadow = shadows[data.pointerId];
+    shadow.enter = data.pointerEnter;
+    shadow.press = data.pointerPress;
+    shadow.lastPress = data.lastPress;
+    shadow.rawPress = data.rawPointerPress;
+    shadow.click = data.pointerClick;
+    shadow.drag = data.pointerDrag;
+    shadow.hovered.clear();
+    for (GameObject* g : data.hovered)
+    {
+        shadow.hovered.emplace_back(g);
+    }
+}
+
+void EventSystem::Raycast(PointerEventData& data) const
+{
+    std::vector<RaycastResult> results;
+    RaycastAll(data.position, results);
+    data.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
+}
+
+void EventSystem::Process()
+{
+    if (!IsActiveAndEnabled())
+    {
+        return;
+    }
+    // Layout first, so hits land on what the player sees.
+    Canvas::ForceUpdateCanvases(GetGameObject().OwnerScene());
+    if (Input::TouchCount() > 0)
+    {
+        ProcessTouches();
+    }
+    else
+    {
+        ProcessMouse();
+    }
+}
+
+void EventSystem::ProcessMouse()
+{
+    bool created = false;
+    PointerEventData& data = Pointer(PointerEventData::MousePointerId, Input::MousePosition(), created);
+    data.button = PointerEventData::InputButton::Left;
+    data.scrollDelta = Input::MouseScrollDelta();
+    Raycast(data);
+    const bool pressed = Input::GetMouseButtonDown(0);
+    const bool released = Input::GetMouseButtonUp(0);
+    ProcessPress(data, pressed, false, false);
+    ProcessMove(data);
+    ProcessDrag(data);
+    if (released)
+    {
+        ProcessPress(data, false, true, false);
+    }
+    ProcessScroll(data);
+    Remember(data);
+}
+
+void EventSystem::ProcessTouches()
+{
+    std::vector<Touch> touches = Input::Touches();
+    for (const Touch& touch : touches)
+    {
+        bool created = false;
+        PointerEventData& data = Pointer(touch.fingerId, touch.position, created);
+        data.button = PointerEventData::InputButton::Left;
+        data.scrollDelta = {};
+        Raycast(data);
+        const bool pressed = touch.phase == TouchPhase::Began;
+        const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        ProcessPress(data, pressed, false, true);
+        if (!released)
+        {
+            ProcessMove(data);
+            ProcessDrag(data);
+            Remember(data);
+        }
+        else
+        {
+            ProcessDrag(data);
+            ProcessPress(data, false, true, true);
+            pointers.erase(touch.fingerId);
+            shadows.erase(touch.fingerId);
+        }
+    }
+}
+
+void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool released, bool isTouch)
+{
+    GameObject* over = data.pointerCurrentRaycast.gameObject;
+    if (pressed)
+    {
+        data.eligibleForClick = true;
+        data.delta = {};
+        data.dragging = false;
+        data.useDragThreshold = true;
+        data.pressPosition = data.position;
+        data.pointerPressRaycast = data.pointerCurrentRaycast;
+        if (isTouch && data.pointerEnter != over)
+        {
+            HandlePointerExitAndEnter(data, over);
+        }
+        GameObject* newPressed =
+            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+        GameObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+        if (!newPressed)
+        {
+            newPressed = newClick;
+        }
+        const float now = Time::UnscaledTime();
+        if (newPressed && newPressed == data.lastPress && now - data.clickTime < DoubleClickTime)
+        {
+            ++data.clickCount;
+        }
+        else
+        {
+            data.clickCount = 1;
+        }
+        data.clickTime = now;
+        data.pointerPress = newPressed;
+        data.lastPress = newPressed;
+        data.rawPointerPress = over;
+        data.pointerClick = newClick;
+        data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+        if (data.pointerDrag)
+        {
+            Send<IInitializePotentialDragHandler>(data.pointerDrag,
+                                                  [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+        }
+    }
+    if (released)
+    {
+        Send<IPointerUpHandler>(data.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+        if (data.pointerClick && data.pointerClick == clickHandler && data.eligibleForClick)
+        {
+            Send<IPointerClickHandler>(data.pointerClick, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        }
+        else if (data.pointerDrag && data.dragging)
+        {
+            ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(data); });
+        }
+        data.eligibleForClick = false;
+        data.pointerPress = nullptr;
+        data.rawPointerPress = nullptr;
+        data.pointerClick = nullptr;
+        if (data.pointerDrag && data.dragging)
+        {
+            Send<IEndDragHandler>(data.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        }
+        data.dragging = false;
+        data.pointerDrag = nullptr;
+        // A finger that lifts leaves whatever it was over; the mouse stays where it is.
+        HandlePointerExitAndEnter(data, isTouch ? nullptr : over);
+    }
+}
+
+void EventSystem::ProcessMove(PointerEventData& data)
+{
+    GameObject* over = data.pointerCurrentRaycast.gameObject;
+    if (over != data.pointerEnter)
+    {
+        HandlePointerExitAndEnter(data, over);
+    }
+}
+
+bool EventSystem::ShouldStartDrag(const PointerEventData& data) const
+{
+    if (!data.useDragThreshold)
+    {
+        return true;
+    }
+    const Vector2 moved = data.position - data.pressPosition;
+    const float threshold = static_cast<float>(pixelDragThreshold);
+    return moved.x * moved.x + moved.y * moved.y >= threshold * threshold;
+}
+
+void EventSystem::ProcessDrag(PointerEventData& data)
+{
+    if (!data.IsPointerMoving() || !data.pointerDrag)
+    {
+        return;
+    }
+    if (!data.dragging && ShouldStartDrag(data))
+    {
+        data.dragging = true;
+        Send<IBeginDragHandler>(data.pointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    }
+    if (data.dragging)
+    {
+        // Once it drags, the press no longer counts as a click.
+        if (data.pointerPress != data.pointerDrag)
+        {
+            Send<IPointerUpHandler>(data.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            data.eligibleForClick = false;
+            data.pointerPress = nullptr;
+            data.rawPointerPress = nullptr;
+        }
+        Send<IDragHandler>(data.pointerDrag, [&](IDragHandler& h) { h.OnDrag(data); });
+    }
+}
+
+void EventSystem::ProcessScroll(PointerEventData& data)
+{
+    if (!data.IsScrolling())
+    {
+        return;
+    }
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject,
+                                                    [&](IScrollHandler& h) { h.OnScroll(data); });
+}
+
+void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter)
+{
+    if (!newEnter || !data.pointerEnter)
+    {
+        for (GameObject* hovered : data.hovered)
+        {
+            Send<IPointerExitHandler>(hovered, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        }
+        data.hovered.clear();
+        if (!newEnter)
+        {
+            data.pointerEnter = nullptr;
+            return;
+        }
+    }
+    if (data.pointerEnter == newEnter && newEnter)
+    {
+        return;
+    }
+    // The nearest object both chains share keeps its hover; below it, old ones exit, new ones enter.
+    GameObject* common = nullptr;
+    for (GameObject* g = newEnter; g && !common; g = g->Parent())
+    {
+        if (data.pointerEnter && data.pointerEnter->IsChildOf(*g))
+        {
+            common = g;
+        }
+    }
+    if (data.pointerEnter)
+    {
+        for (GameObject* g = data.pointerEnter; g && g != common; g = g->Parent())
+        {
+            Send<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+            data.hovered.erase(std::remove(data.hovered.begin(), data.hovered.end(), g), data.hovered.end());
+        }
+    }
+    data.pointerEnter = newEnter;
+    std::vector<GameObject*> entering;
+    for (GameObject* g = newEnter; g && g != common; g = g->Parent())
+    {
+        entering.push_back(g);
+    }
+    for (GameObject* g : entering)
+    {
+        Send<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        data.hovered.push_back(g);
+    }
+}
+
+} // namespace Engine

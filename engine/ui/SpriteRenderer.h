@@ -1,0 +1,37 @@
+#pragma once
+
+// A coloured sprite in the world, seen through the main camera and drawn below every canvas. Its
+// size is the sprite's size in pixels over its pixels per unit, times the transform's scale.
+
+#include "engine/core/Component.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Sprite.h"
+
+#include <memory>
+
+namespace Engine
+{
+
+class SpriteRenderer : public Cloneable<SpriteRenderer>
+{
+public:
+    const std::shared_ptr<Sprite>& GetSprite() const { return sprite; }
+    void SetSprite(std::shared_ptr<Sprite> value) { sprite = std::move(value); }
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+    bool FlipX() const { return flipX; }
+    void SetFlipX(bool value) { flipX = value; }
+    bool FlipY() const { return flipY; }
+    void SetFlipY(bool value) { flipY = value; }
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int value) { sortingOrder = value; }
+
+private:
+    std::shared_ptr<Sprite> sprite;
+    Color color;
+    bool flipX = false;
+    bool flipY = false;
+    int sortingOrder = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,333 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/ApproximateTextMeasurer.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine
+{
+namespace
+{
+
+const ITextMeasurer* currentMeasurer = nullptr;
+int measurerGeneration = 0;
+
+const ApproximateTextMeasurer& Headless()
+{
+    static const ApproximateTextMeasurer measurer;
+    return measurer;
+}
+
+} // namespace
+
+void Text::SetMeasurer(const ITextMeasurer* measurer)
+{
+    currentMeasurer = measurer;
+    ++measurerGeneration;
+}
+
+const ITextMeasurer& Text::Measurer()
+{
+    return currentMeasurer ? *currentMeasurer : Headless();
+}
+
+Text::Text(const Text& other)
+    : Cloneable<Text, MaskableGraphic>(other), ILayoutElement(other), text(other.text), fontSize(other.fontSize),
+      autoSize(other.autoSize), fontSizeMin(other.fontSizeMin), fontSizeMax(other.fontSizeMax),
+      alignment(other.alignment), wordWrapping(other.wordWrapping), overflow(other.overflow),
+      richText(other.richText), lineSpacing(other.lineSpacing), bold(other.bold), fontWeight(other.fontWeight),
+      sprites(other.sprites)
+{
+}
+
+void Text::Changed()
+{
+    elementsValid = false;
+    layoutValid = false;
+    preferredWidth.valid = false;
+    preferredHeight.valid = false;
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void Text::SetText(std::string value)
+{
+    if (text != value)
+    {
+        text = std::move(value);
+        Changed();
+    }
+}
+
+void Text::SetFontSize(float value)
+{
+    if (fontSize != value)
+    {
+        fontSize = value;
+        Changed();
+    }
+}
+
+void Text::SetAutoSize(bool value)
+{
+    if (autoSize != value)
+    {
+        autoSize = value;
+        Changed();
+    }
+}
+
+void Text::SetAutoSizeRange(float minSize, float maxSize)
+{
+    fontSizeMin = minSize;
+    fontSizeMax = std::max(minSize, maxSize);
+    Changed();
+}
+
+void Text::SetAlignment(TextAnchor value)
+{
+    if (alignment != value)
+    {
+        alignment = value;
+        layoutValid = false;
+    }
+}
+
+void Text::SetWordWrapping(bool value)
+{
+    if (wordWrapping != value)
+    {
+        wordWrapping = value;
+        Changed();
+    }
+}
+
+void Text::SetOverflow(TextOverflow value)
+{
+    if (overflow != value)
+    {
+        overflow = value;
+        layoutValid = false;
+    }
+}
+
+void Text::SetRichText(bool value)
+{
+    if (richText != value)
+    {
+        richText = value;
+        Changed();
+    }
+}
+
+void Text::SetLineSpacing(float value)
+{
+    if (lineSpacing != value)
+    {
+        lineSpacing = value;
+        Changed();
+    }
+}
+
+void Text::SetBold(bool value)
+{
+    if (bold != value)
+    {
+        bold = value;
+        Changed();
+    }
+}
+
+void Text::SetFontWeight(int value)
+{
+    if (fontWeight != value)
+    {
+        fontWeight = value;
+        Changed();
+    }
+}
+
+void Text::SetColor(Color value)
+{
+    if (color != value)
+    {
+        color = value;
+        elementsValid = false;
+        layoutValid = false;
+    }
+}
+
+void Text::SetSprites(std::vector<std::shared_ptr<Sprite>> value)
+{
+    sprites = std::move(value);
+    layoutValid = false;
+}
+
+const std::vector<RichTextElement>& Text::Elements()
+{
+    if (!elementsValid)
+    {
+        RichTextStyle base;
+        base.color = color;
+        base.bold = bold;
+        base.fontWeight = fontWeight;
+        elements = richText ? RichTextParser::Parse(text, base) : RichTextParser::Plain(text, base);
+        elementsValid = true;
+    }
+    return elements;
+}
+
+float Text::PixelScale() const
+{
+    if (!HasGameObject())
+    {
+        return 1;
+    }
+    float scale = std::fabs(GetTransform().LossyScale().y);
+    return scale > 0 ? scale : 1;
+}
+
+TextSettings Text::Settings(float scale, float width, float height, float size) const
+{
+    TextSettings settings;
+    settings.fontSize = size * scale;
+    settings.width = width * scale;
+    settings.height = height * scale;
+    settings.alignment = alignment;
+    settings.wrap = wordWrapping;
+    settings.lineSpacing = lineSpacing;
+    settings.unitScale = scale;
+    settings.overflow = overflow;
+    return settings;
+}
+
+float Text::ResolvedFontSize()
+{
+    CurrentLayout();
+    return layoutFontSize;
+}
+
+const TextLayout& Text::CurrentLayout()
+{
+    const float scale = PixelScale();
+    const Vector2 size = GetPixelAdjustedRect().Size();
+    if (layoutValid && layoutMeasurer == measurerGeneration && layoutScale == scale && layoutSize == size)
+    {
+        return layout;
+    }
+    const ITextMeasurer& measurer = Measurer();
+    const auto& parsed = Elements();
+    float resolved = fontSize;
+    if (autoSize)
+    {
+        resolved = TextGenerator::FitFontSize(parsed, Settings(scale, size.x, size.y, fontSizeMax), measurer,
+                                              fontSizeMin * scale, fontSizeMax * scale) /
+                   scale;
+    }
+    layout = TextGenerator::Generate(parsed, Settings(scale, size.x, size.y, resolved), measurer);
+    layoutFontSize = resolved;
+    layoutValid = true;
+    layoutMeasurer = measurerGeneration;
+    layoutScale = scale;
+    layoutSize = size;
+    return layout;
+}
+
+float Text::PreferredWidth() const
+{
+    auto* self = const_cast<Text*>(this);
+    const float scale = PixelScale();
+    Preferred& cache = preferredWidth;
+    if (!cache.valid || cache.measurer != measurerGeneration || cache.scale != scale)
+    {
+        TextSettings settings = Settings(scale, 0, 0, autoSize ? fontSizeMax : fontSize);
+        cache = {true, measurerGeneration, scale, 0, TextGenerator::Generate(self->Elements(), settings, Measurer()).width / scale};
+    }
+    return cache.value;
+}
+
+float Text::PreferredHeight() const
+{
+    auto* self = const_cast<Text*>(this);
+    const float scale = PixelScale();
+    const float width = GetPixelAdjustedRect().width;
+    Preferred& cache = preferredHeight;
+    if (!cache.valid || cache.measurer != measurerGeneration || cache.scale != scale || cache.width != width)
+    {
+        TextSettings settings = Settings(scale, width, 0, autoSize ? fontSizeMax : fontSize);
+        settings.overflow = TextOverflow::Overflow;
+        cache = {true, measurerGeneration, scale, width,
+                 TextGenerator::Generate(self->Elements(), settings, Measurer()).height / scale};
+    }
+    return cache.value;
+}
+
+const Sprite* Text::FindSprite(const PlacedSprite& placed) const
+{
+    if (placed.index >= 0)
+    {
+        return placed.index < static_cast<int>(sprites.size()) ? sprites[static_cast<size_t>(placed.index)].get()
+                                                                : nullptr;
+    }
+    for (const auto& sprite : sprites)
+    {
+        if (sprite && sprite->Name() == placed.name)
+        {
+            return sprite.get();
+        }
+    }
+    return nullptr;
+}
+
+void Text::Draw(DrawList& list, const GraphicDrawContext& context)
+{
+    RectTransform* rect = GetRectTransform();
+    if (!rect || text.empty())
+    {
+        return;
+    }
+    const TextLayout& laidOut = CurrentLayout();
+    const Rect world = rect->WorldRect();
+    const float left = world.x;
+    const float top = context.screenHeight - world.YMax();
+    Color tint = canvasColor;
+    tint.a *= context.alpha;
+    if (tint.a <= 0)
+    {
+        return;
+    }
+    for (const TextRun& placed : laidOut.runs)
+    {
+        TextRun run = placed;
+        run.x += left;
+        run.baseline += top;
+        run.color = Multiply(run.color, tint);
+        if (run.color.a > 0)
+        {
+            list.Text(std::move(run));
+        }
+    }
+    for (const PlacedSprite& placed : laidOut.sprites)
+    {
+        const Sprite* sprite = FindSprite(placed);
+        if (!sprite)
+        {
+            continue; // a sprite the text does not have takes its room and shows nothing
+        }
+        const Rect uv = sprite->OuterUV();
+        const Color c = Multiply(placed.color, tint);
+        const float x0 = left + placed.x, y0 = top + placed.y, x1 = x0 + placed.size, y1 = y0 + placed.size;
+        // Texture rows run top-down in the draw list, so v flips.
+        Vertex topLeft{x0, y0, c, uv.XMin(), 1 - uv.YMax()};
+        Vertex topRight{x1, y0, c, uv.XMax(), 1 - uv.YMax()};
+        Vertex bottomRight{x1, y1, c, uv.XMax(), 1 - uv.YMin()};
+        Vertex bottomLeft{x0, y1, c, uv.XMin(), 1 - uv.YMin()};
+        const TextureData* texture = sprite->IsDefaultWhite() ? nullptr : &sprite->Texture();
+        list.Triangles({topLeft, topRight, bottomRight, bottomRight, bottomLeft, topLeft}, texture);
+    }
+}
+
+} // namespace Engine
