@@ -1,0 +1,294 @@
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiTestPointer.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+using Pointer = UiTestPointer;
+
+namespace
+{
+
+class WidgetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Application::Reset();
+        Screen::SetSize(1080, 1920);
+        scene = &SceneManager::ActiveScene();
+        canvas = &UiFactory::CreateCanvas(*scene);
+        UiFactory::CreateEventSystem(*scene);
+    }
+    void TearDown() override { Application::Reset(); }
+
+    static RectTransform& RectOf(Component& c) { return UiFactory::RectOf(c.GetGameObject()); }
+
+    Scene* scene = nullptr;
+    GameObject* canvas = nullptr;
+};
+
+// A component that counts clicks, bound as a scene would bind it.
+class ClickCounter : public Cloneable<ClickCounter>
+{
+public:
+    void Count() { ++count; }
+    int count = 0;
+};
+
+} // namespace
+
+TEST_F(WidgetTest, ButtonClickRunsItsListenersOnceAndNoneWhenNotInteractable)
+{
+    Button& button = UiFactory::CreateButton(*canvas, "Buy", "Buy");
+    int persistent = 0, runtime = 0;
+    button.onClick.AddPersistentListener([&] { ++persistent; });
+    button.onClick.AddListener([&] { ++runtime; });
+
+    Pointer::Click(RectOf(button));
+    EXPECT_EQ(persistent, 1);
+    EXPECT_EQ(runtime, 1);
+
+    button.SetInteractable(false);
+    Pointer::Click(RectOf(button));
+    button.Press();
+    EXPECT_EQ(persistent, 1);
+    EXPECT_EQ(runtime, 1);
+    // The disabled state shows on the target graphic.
+    EXPECT_EQ(button.TargetGraphic()->CanvasColor(), button.Colors().disabledColor);
+
+    // Removing all listeners leaves the ones bound with the scene; code can still press it.
+    button.SetInteractable(true);
+    button.onClick.RemoveAllListeners();
+    button.Press();
+    EXPECT_EQ(persistent, 2);
+    EXPECT_EQ(runtime, 1);
+
+    // A press that slides off the button before release is no click.
+    const Vector2 center = Pointer::Center(RectOf(button));
+    Pointer::Drag(center, center + Vector2{0, 400}, 4);
+    EXPECT_EQ(persistent, 2);
+}
+
+TEST_F(WidgetTest, CopiedButtonCallsTheCopiedTarget)
+{
+    Button& button = UiFactory::CreateButton(*canvas, "Row", "Buy");
+    auto& counter = button.GetGameObject().AddComponent<ClickCounter>();
+    button.onClick.AddPersistentListener(&counter, &ClickCounter::Count);
+    button.onClick.AddListener([] { FAIL() << "run-time listeners are not copied"; });
+
+    GameObject& copy = scene->Instantiate(button.GetGameObject(), canvas);
+    copy.GetComponent<Button>()->Press();
+    EXPECT_EQ(copy.GetComponent<ClickCounter>()->count, 1);
+    EXPECT_EQ(counter.count, 0);
+}
+
+TEST_F(WidgetTest, ToggleFlipsOnClickAndGroupKeepsOneOn)
+{
+    Toggle& first = UiFactory::CreateToggle(*canvas, "First", "First");
+    Toggle& second = UiFactory::CreateToggle(*canvas, "Second", "Second");
+    RectOf(second).SetAnchoredPosition({0, -300});
+    std::vector<bool> changes;
+    first.onValueChanged.AddListener([&](bool on) { changes.push_back(on); });
+
+    Pointer::Click(RectOf(first));
+    EXPECT_TRUE(first.IsOn());
+    Pointer::Click(RectOf(first));
+    EXPECT_FALSE(first.IsOn());
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(first.CheckGraphic()->CanvasColor().a, 0);
+
+    auto& group = canvas->AddComponent<ToggleGroup>();
+    first.SetGroup(&group);
+    second.SetGroup(&group);
+    Pointer::Click(RectOf(first));
+    Pointer::Click(RectOf(second));
+    EXPECT_FALSE(first.IsOn());
+    EXPECT_TRUE(second.IsOn());
+    Pointer::Click(RectOf(second)); // the last one on stays on
+    EXPECT_TRUE(second.IsOn());
+}
+
+TEST_F(WidgetTest, SliderDragChangesItsValueAndReportsEachChangeOnce)
+{
+    Slider& slider = UiFactory::CreateSlider(*canvas, "Slider");
+    slider.SetMaxValue(10);
+    slider.SetWholeNumbers(true);
+    std::vector<float> changes;
+    slider.onValueChanged.AddListener([&](float v) { changes.push_back(v); });
+
+    const Rect track = RectOf(slider).WorldRect();
+    const float y = track.Center().y;
+    // From the left end past the right end, slowly: every whole number on the way, each once.
+    Pointer::Drag({track.XMin() + 1, y}, {track.XMax() + 50, y}, 60);
+    EXPECT_EQ(slider.Value(), 10);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back(), 10);
+    for (size_t i = 1; i < changes.size(); ++i)
+    {
+        EXPECT_NE(changes[i], changes[i - 1]) << "reported a value that did not change";
+    }
+    EXPECT_EQ(changes.size(), 10u); // 1 .. 10 (it started at 0)
+
+    changes.clear();
+    slider.SetValue(25); // clamped to the maximum it already has
+    slider.SetValueWithoutNotify(3);
+    EXPECT_EQ(slider.Value(), 3);
+    slider.SetValue(-4);
+    EXPECT_EQ(slider.Value(), 0);
+    EXPECT_EQ(changes, (std::vector<float>{0}));
+
+    // Not interactable: a drag changes nothing.
+    slider.SetInteractable(false);
+    Pointer::Drag({track.XMin(), y}, {track.XMax(), y}, 5);
+    EXPECT_EQ(slider.Value(), 0);
+}
+
+TEST_F(WidgetTest, DropdownOptionIsPickedFromItsPopup)
+{
+    Dropdown& dropdown = UiFactory::CreateDropdown(*canvas, "Dropdown", {"Alpha", "Beta", "Gamma"});
+    std::vector<int> changes;
+    dropdown.onValueChanged.AddListener([&](int v) { changes.push_back(v); });
+    EXPECT_EQ(dropdown.CaptionText()->GetText(), "Alpha");
+
+    Pointer::Click(RectOf(dropdown));
+    ASSERT_TRUE(dropdown.IsExpanded());
+    GameObject* list = dropdown.ListObject();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Parent(), &dropdown.GetGameObject()); // built as child objects
+    GameObject* item = scene->Find("Item 2: Gamma");
+    ASSERT_NE(item, nullptr);
+
+    Pointer::Click(UiFactory::RectOf(*item));
+    EXPECT_EQ(dropdown.Value(), 2);
+    EXPECT_EQ(changes, (std::vector<int>{2}));
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_EQ(dropdown.CaptionText()->GetText(), "Gamma");
+    EXPECT_EQ(scene->Find("Item 2: Gamma"), nullptr);
+
+    // A click beside the open list closes it and picks nothing.
+    Pointer::Click(RectOf(dropdown));
+    ASSERT_TRUE(dropdown.IsExpanded());
+    Pointer::ClickAt({20, 20});
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_EQ(changes.size(), 1u);
+
+    // Clamped to the options, and quiet when nothing changes.
+    dropdown.SetValue(99);
+    EXPECT_EQ(dropdown.Value(), 2);
+    dropdown.SetValue(-1);
+    EXPECT_EQ(dropdown.Value(), 0);
+    EXPECT_EQ(changes, (std::vector<int>{2, 0}));
+}
+
+namespace
+{
+
+struct ScrollFixture
+{
+    ScrollRect* scroll = nullptr;
+    std::vector<GameObject*> rows;
+};
+
+ScrollFixture MakeScrollView(GameObject& canvas, int rowCount)
+{
+    ScrollFixture f;
+    ScrollRect& scroll = UiFactory::CreateScrollView(canvas, "Scroll View");
+    RectTransform& rect = UiFactory::RectOf(scroll.GetGameObject());
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta({600, 400});
+    scroll.SetInertia(false);
+    for (int i = 0; i < rowCount; ++i)
+    {
+        Image& row = UiFactory::CreateImage(scroll.Content()->GetGameObject(), "Row " + std::to_string(i),
+                                            Color::FromRgba8(60, 60, static_cast<std::uint8_t>(i * 10)));
+        row.GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(100);
+        f.rows.push_back(&row.GetGameObject());
+    }
+    f.scroll = &scroll;
+    return f;
+}
+
+} // namespace
+
+TEST_F(WidgetTest, ScrollViewScrollsByDragAndWheelAndClipsItsContent)
+{
+    ScrollFixture f = MakeScrollView(*canvas, 20);
+    RectTransform& content = *f.scroll->Content();
+    const Vector2 center = Pointer::Center(UiFactory::RectOf(f.scroll->GetGameObject()));
+    EXPECT_FLOAT_EQ(content.Size().y, 24 + 20 * 100 + 19 * 16 + 24);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 0);
+
+    // Dragging up moves the content up by what the pointer moved after the drag began (30 px steps).
+    Pointer::Drag(center, center + Vector2{0, 300}, 10);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 270);
+
+    // One wheel notch towards the user shows what lies further down.
+    Pointer::Scroll(center, -1);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 270 + f.scroll->ScrollSensitivity());
+
+    // Rows pushed above the viewport are neither drawn nor hit there.
+    const Rect view = UiFactory::RectOf(f.scroll->Viewport()->GetGameObject()).WorldRect();
+    const Rect row0 = UiFactory::RectOf(*f.rows[0]).WorldRect();
+    ASSERT_GT(row0.YMin(), view.YMax());
+    std::vector<RaycastResult> hits;
+    EventSystem::Current()->RaycastAll(row0.Center(), hits);
+    for (const RaycastResult& hit : hits)
+    {
+        EXPECT_NE(hit.gameObject, f.rows[0]);
+    }
+
+    DrawList list;
+    UiRenderer::BuildDrawList(*scene, list, 0);
+    int depth = 0, rowsInClip = 0;
+    bool sawViewportClip = false;
+    for (const DrawCommand& command : list.Commands())
+    {
+        if (command.type == DrawCommandType::PushClip)
+        {
+            ++depth;
+            sawViewportClip = sawViewportClip ||
+                              command.rect == ScreenRect{view.x, 1920 - view.YMax(), view.width, view.height};
+        }
+        else if (command.type == DrawCommandType::PopClip)
+        {
+            --depth;
+        }
+        else if (depth > 0 && command.type == DrawCommandType::FillRect)
+        {
+            ++rowsInClip;
+            const ScreenRect& r = command.rect;
+            EXPECT_LT(r.y, 1920 - view.YMin()) << "a row entirely below the viewport was drawn";
+            EXPECT_GT(r.y + r.height, 1920 - view.YMax()) << "a row entirely above the viewport was drawn";
+        }
+    }
+    EXPECT_TRUE(sawViewportClip);
+    EXPECT_EQ(depth, 0);
+    EXPECT_GT(rowsInClip, 0);
+    EXPECT_LT(rowsInClip, 20);
+}
+
+TEST_F(WidgetTest, ScrollViewSpringsBackAfterDraggingPastItsEnd)
+{
+    ScrollFixture f = MakeScrollView(*canvas, 2);
+    RectTransform& content = *f.scroll->Content();
+    const Vector2 center = Pointer::Center(UiFactory::RectOf(f.scroll->GetGameObject()));
+    Pointer::Press(center);
+    Pointer::MoveTo(center + Vector2{0, 20});
+    Pointer::MoveTo(center + Vector2{0, 220});
+    // Past the end the content follows with resistance: less than the 200 px the pointer moved.
+    EXPECT_GT(content.AnchoredPosition().y, 0);
+    EXPECT_LT(content.AnchoredPosition().y, 200);
+    Pointer::Release(center + Vector2{0, 220});
+    Pointer::Frame(120);
+    EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.5f);
+}
