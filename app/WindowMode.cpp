@@ -5,6 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/IBrowser.h"
@@ -17,6 +18,8 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/render/TtfTextMeasurer.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
 
 #include <SDL2/SDL.h>
 
@@ -36,10 +39,17 @@ constexpr double ScreenshotStep = 1.0 / 60.0;
 constexpr float ScreenshotDpi = 96.0f;
 const Engine::Color Background = Engine::Color::FromRgba8(0, 0, 0);
 
-// The fonts and the text measurer the interface lays its text out with while they draw.
+// The fonts, and the text measurer the interface lays its text out with while they are open.
 struct TextSystem
 {
-    explicit TextSystem(const std::filesystem::path& fontDirectory) : fonts(fontDirectory), measurer(fonts) {}
+    explicit TextSystem(const std::filesystem::path& fontDirectory) : fonts(fontDirectory), measurer(fonts)
+    {
+        Engine::Text::SetMeasurer(&measurer);
+    }
+    ~TextSystem() { Engine::Text::SetMeasurer(nullptr); }
+    TextSystem(const TextSystem&) = delete;
+    TextSystem& operator=(const TextSystem&) = delete;
+
     Engine::FontLibrary fonts;
     Engine::TtfTextMeasurer measurer;
 };
@@ -58,9 +68,10 @@ std::unique_ptr<TextSystem> OpenFonts()
 }
 
 // What the active scene shows this frame.
-void BuildFrame(Engine::DrawList& list, float)
+void BuildFrame(Engine::DrawList& list, float time)
 {
     list.Clear();
+    Engine::UiRenderer::BuildDrawList(Engine::SceneManager::ActiveScene(), list, time);
 }
 
 int RunScreenshot(const AppOptions& options)
