@@ -1,12 +1,17 @@
 #include "scene/ContentLoading.h"
 
+#include "engine/core/Paths.h"
+#include "src/TimeManagement/TimelineContent.h"
+
 namespace Corvanta
 {
 
 bool LoadContent()
 {
-    // Each asset family's loader is called from here.
-    return true;
+    // Each asset family's loader is called from here; every family is read, so one start lists every fault.
+    bool ok = true;
+    ok = TimeManagement::TimelineContent::Load(Engine::Paths::ContentDirectory()) && ok;
+    return ok;
 }
 
 } // namespace Corvanta
