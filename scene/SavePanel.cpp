@@ -1,0 +1,241 @@
+#include "scene/SavePanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
+#include "src/Oracle.h"
+
+namespace Corvanta
+{
+
+namespace
+{
+
+using Engine::Button;
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Image;
+using Engine::RectTransform;
+using Engine::Scene;
+using Engine::Text;
+using Engine::Vector2;
+
+const Color PanelColor = Color::FromRgba8(22, 26, 38, 235);
+const Color ButtonColor = Color::FromRgba8(58, 70, 98);
+const Color DangerColor = Color::FromRgba8(120, 52, 52);
+const Color DimColor = Color::FromRgba8(0, 0, 0, 160);
+const Color LabelColor = Color::FromRgba8(0xCC, 0xCC, 0xCC);
+
+constexpr float Padding = 24;
+constexpr float ButtonHeight = 100;
+constexpr float Spacing = 16;
+constexpr float PanelWidth = 460;
+constexpr float StatusHeight = 90;
+
+RectTransform& RectOf(GameObject& object)
+{
+    return static_cast<RectTransform&>(object.GetTransform());
+}
+
+// A rect placed by its top-left corner inside the parent's top edge.
+void PlaceFromTop(GameObject& object, float top, float height, float inset)
+{
+    RectTransform& rect = RectOf(object);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetAnchoredPosition({0, -top});
+    rect.SetSizeDelta({-2 * inset, height});
+}
+
+Image& AddBackground(GameObject& object, Color color, int radius)
+{
+    Image& image = object.AddComponent<Image>();
+    image.SetSprite(radius > 0 ? Engine::SpriteFactory::RoundedRect(radius) : Engine::SpriteFactory::White());
+    image.SetType(radius > 0 ? Image::Type::Sliced : Image::Type::Simple);
+    image.SetColor(color);
+    return image;
+}
+
+Text& AddLabel(Scene& scene, GameObject& parent, const std::string& text, float size)
+{
+    GameObject& object = scene.CreateObject<RectTransform>("Label", &parent);
+    RectOf(object).FillParent();
+    RectOf(object).SetSizeDelta({-2 * Spacing, 0});
+    Text& label = object.AddComponent<Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetAlignment(Engine::TextAnchor::MiddleCenter);
+    label.SetColor(LabelColor);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+Button& AddButton(Scene& scene, GameObject& parent, const std::string& name, const std::string& label, Color color)
+{
+    GameObject& object = scene.CreateObject<RectTransform>(name, &parent);
+    Image& background = AddBackground(object, color, 16);
+    Button& button = object.AddComponent<Button>();
+    button.SetTargetGraphic(&background);
+    AddLabel(scene, object, label, 38);
+    return button;
+}
+
+} // namespace
+
+SavePanel& SavePanel::Build(Scene& scene)
+{
+    GameObject& root = scene.CreateObject<RectTransform>("SavePanel");
+    Engine::Canvas& canvas = root.AddComponent<Engine::Canvas>();
+    canvas.SetScaleMode(Engine::Canvas::ScaleMode::ScaleWithScreenSize);
+    // Above the game's screens, so the dialog covers everything.
+    canvas.SetSortingOrder(100);
+    SavePanel& panel = root.AddComponent<SavePanel>();
+
+    GameObject& box = scene.CreateObject<RectTransform>("Panel", &root);
+    const float height = 2 * Padding + 4 * ButtonHeight + 3 * Spacing + StatusHeight;
+    RectTransform& boxRect = RectOf(box);
+    boxRect.SetAnchors({0, 0}, {0, 0});
+    boxRect.SetPivot({0, 0});
+    boxRect.SetAnchoredPosition({Padding, Padding});
+    boxRect.SetSizeDelta({PanelWidth, height});
+    AddBackground(box, PanelColor, 24);
+
+    struct Entry
+    {
+        const char* name;
+        const char* label;
+        Color color;
+        void (SavePanel::*action)();
+        Engine::Ref<Button> SavePanel::*field;
+    };
+    const Entry entries[] = {
+        {"WipePreferencesButton", "Reset preferences", ButtonColor, &SavePanel::WipePreferences,
+         &SavePanel::wipePreferencesButton},
+        {"ExportButton", "Export save", ButtonColor, &SavePanel::Export, &SavePanel::exportButton},
+        {"ImportButton", "Import save", ButtonColor, &SavePanel::AskImport, &SavePanel::importButton},
+        {"WipeAllDataButton", "Wipe all data", DangerColor, &SavePanel::AskWipeAllData, &SavePanel::wipeAllDataButton},
+    };
+    float top = Padding;
+    for (const Entry& entry : entries)
+    {
+        Button& button = AddButton(scene, box, entry.name, entry.label, entry.color);
+        PlaceFromTop(button.GetGameObject(), top, ButtonHeight, Padding);
+        button.onClick.AddPersistentListener(&panel, entry.action);
+        panel.*entry.field = &button;
+        top += ButtonHeight + Spacing;
+    }
+    GameObject& status = scene.CreateObject<RectTransform>("Status", &box);
+    PlaceFromTop(status, top, StatusHeight, Padding);
+    panel.statusText = &AddLabel(scene, status, "", 30);
+
+    // The dialog covers the whole screen so nothing behind it can be pressed while it asks.
+    GameObject& dialog = scene.CreateObject<RectTransform>("ConfirmDialog", &root);
+    RectOf(dialog).FillParent();
+    AddBackground(dialog, DimColor, 0);
+    GameObject& question = scene.CreateObject<RectTransform>("Question", &dialog);
+    RectTransform& questionRect = RectOf(question);
+    questionRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    questionRect.SetSizeDelta({860, 460});
+    AddBackground(question, PanelColor, 24);
+    GameObject& message = scene.CreateObject<RectTransform>("Message", &question);
+    PlaceFromTop(message, Padding, 260, Padding);
+    panel.confirmText = &AddLabel(scene, message, "", 40);
+    Button& yes = AddButton(scene, question, "YesButton", "Yes", DangerColor);
+    Button& no = AddButton(scene, question, "NoButton", "No", ButtonColor);
+    for (auto [button, x] : {std::pair{&yes, -200.0f}, std::pair{&no, 200.0f}})
+    {
+        RectTransform& rect = RectOf(button->GetGameObject());
+        rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+        rect.SetPivot({0.5f, 0});
+        rect.SetAnchoredPosition({x, Padding + 16});
+        rect.SetSizeDelta({340, ButtonHeight});
+    }
+    yes.onClick.AddPersistentListener(&panel, &SavePanel::Confirm);
+    no.onClick.AddPersistentListener(&panel, &SavePanel::Cancel);
+    panel.confirmYesButton = &yes;
+    panel.confirmNoButton = &no;
+    panel.confirmDialog = &dialog;
+    dialog.SetActive(false);
+    return panel;
+}
+
+void SavePanel::SetStatus(const std::string& text)
+{
+    if (Text* status = statusText.Get())
+        status->SetText(text);
+}
+
+void SavePanel::WipePreferences()
+{
+    if (Oracle* root = Oracle::oracle.Get())
+    {
+        root->WipePreferences();
+        SetStatus("Preferences reset.");
+    }
+}
+
+void SavePanel::AskWipeAllData()
+{
+    AskToConfirm("Wipe all data?\nYour whole game starts over; this cannot be undone.",
+                 []
+                 {
+                     if (Oracle* root = Oracle::oracle.Get())
+                         root->WipeAllData();
+                 });
+}
+
+void SavePanel::Export()
+{
+    if (Oracle* root = Oracle::oracle.Get())
+    {
+        root->SaveToClipboard();
+        SetStatus("Save copied to the clipboard.");
+    }
+}
+
+void SavePanel::AskImport()
+{
+    AskToConfirm("Import the save on the clipboard?\nIt replaces your current game.",
+                 [this]
+                 {
+                     if (Oracle* root = Oracle::oracle.Get())
+                         SetStatus(root->LoadFromClipboard() ? "Save imported."
+                                                             : "The clipboard holds no valid save; nothing changed.");
+                 });
+}
+
+void SavePanel::AskToConfirm(const std::string& question, std::function<void()> action)
+{
+    pendingAction = std::move(action);
+    if (Text* text = confirmText.Get())
+        text->SetText(question);
+    if (GameObject* dialog = confirmDialog.Get())
+    {
+        dialog->SetActive(true);
+        dialog->SetAsLastSibling();
+    }
+}
+
+void SavePanel::Confirm()
+{
+    std::function<void()> action = std::move(pendingAction);
+    pendingAction = nullptr;
+    if (GameObject* dialog = confirmDialog.Get())
+        dialog->SetActive(false);
+    if (action)
+        action();
+}
+
+void SavePanel::Cancel()
+{
+    pendingAction = nullptr;
+    if (GameObject* dialog = confirmDialog.Get())
+        dialog->SetActive(false);
+}
+
+} // namespace Corvanta
