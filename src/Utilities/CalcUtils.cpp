@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <optional>
 
 #include "src/StaticReferences.h"
 #include "src/TextColourStrings.h"
@@ -97,6 +96,14 @@ public:
             data[length++] = c;
     }
 
+    // Room for a few characters written in place (at most Piece::Block); Advance commits them.
+    char* WriteArea() { return length + Piece::Block <= Capacity ? data + length : scratch; }
+    void Advance(const char* end)
+    {
+        if (end >= data && end <= data + Capacity)
+            length = static_cast<size_t>(end - data);
+    }
+
     void AppendInteger(long long value)
     {
         length = static_cast<size_t>(std::to_chars(data + length, data + Capacity, value).ptr - data);
@@ -108,6 +115,8 @@ private:
     static constexpr size_t Capacity = 480;
     char data[Capacity];
     size_t length = 0;
+    // Target of in-place writes once the buffer is full; never part of the text.
+    char scratch[Piece::Block];
 };
 
 using Piece = TextBuffer::Piece;
@@ -199,13 +208,12 @@ const NumberTags& DefaultNumberTags()
     return tags;
 }
 
-// The prebuilt tags for the usual options, else tags built into storage.
-const NumberTags& TagsFor(bool mspace, float size, float fontWeight, std::optional<NumberTags>& storage)
+// Runs body with the prebuilt tags for the usual options, else with tags built for the call.
+template <class Body> std::string WithTags(bool mspace, float size, float fontWeight, Body&& body)
 {
     if (mspace && size == 0.6f && fontWeight == 400.0f)
-        return DefaultNumberTags();
-    storage.emplace(mspace, size, fontWeight);
-    return *storage;
+        return body(DefaultNumberTags());
+    return body(NumberTags(mspace, size, fontWeight));
 }
 
 // The suffix table as pieces, for the fixed-size copies.
@@ -232,8 +240,7 @@ std::string_view NonFiniteWord(double x)
 // tags.point. |truncated| is at most 999. A cut that leaves zero shows no sign.
 void AppendCutMantissa(TextBuffer& out, const NumberTags& tags, int truncated, int decimals)
 {
-    Piece digits;
-    char* p = digits.data;
+    char* p = out.WriteArea();
     if (truncated < 0)
         *p++ = '-';
     const int magnitude = truncated < 0 ? -truncated : truncated;
@@ -245,24 +252,15 @@ void AppendCutMantissa(TextBuffer& out, const NumberTags& tags, int truncated, i
     if (integer >= 10)
         *p++ = static_cast<char>('0' + integer / 10 % 10);
     *p++ = static_cast<char>('0' + integer % 10);
-    digits.size = static_cast<size_t>(p - digits.data);
-    out.Append(digits);
+    out.Advance(p);
     if (decimals == 0)
         return;
     out.Append(tags.point);
-    Piece decimalDigits;
+    p = out.WriteArea();
     if (decimals == 2)
-    {
-        decimalDigits.data[0] = static_cast<char>('0' + fraction / 10);
-        decimalDigits.data[1] = static_cast<char>('0' + fraction % 10);
-        decimalDigits.size = 2;
-    }
-    else
-    {
-        decimalDigits.data[0] = static_cast<char>('0' + fraction);
-        decimalDigits.size = 1;
-    }
-    out.Append(decimalDigits);
+        *p++ = static_cast<char>('0' + fraction / 10);
+    *p++ = static_cast<char>('0' + fraction % 10);
+    out.Advance(p);
 }
 
 // The three significant digits of a finite x > 1000 in magnitude, rounded half away from zero,
@@ -308,22 +306,18 @@ void AppendScientific(TextBuffer& out, const NumberTags& tags, double x)
     int digits = 0;
     int exponent = 0;
     RoundToThreeDigits(std::fabs(x), digits, exponent);
-    Piece head;
-    char* p = head.data;
+    char* p = out.WriteArea();
     if (x < 0)
         *p++ = '-';
     *p++ = static_cast<char>('0' + digits / 100);
-    head.size = static_cast<size_t>(p - head.data);
-    out.Append(head);
+    out.Advance(p);
     out.Append(tags.point);
-    Piece tail;
-    p = tail.data;
+    p = out.WriteArea();
     *p++ = static_cast<char>('0' + digits / 10 % 10);
     *p++ = static_cast<char>('0' + digits % 10);
     *p++ = 'e';
-    p = std::to_chars(p, tail.data + Piece::Block, exponent).ptr;
-    tail.size = static_cast<size_t>(p - tail.data);
-    out.Append(tail);
+    p = std::to_chars(p, p + 8, exponent).ptr;
+    out.Advance(p);
 }
 
 // Days, hours, minutes, seconds and milliseconds of a non-negative duration.
@@ -373,18 +367,9 @@ void AppendUnitName(TextBuffer& out, std::string_view shortName, std::string_vie
         out.Append('s');
 }
 
-} // namespace
-
-std::string CalcUtils::FormatNumber(double x, bool hideDecimal, float fontWeight, bool useMspace, float mspaceSize)
+std::string FormatNumberWithTags(double x, CalcUtils::NumberTypes notation, bool hideDecimal, const NumberTags& tags)
 {
-    return FormatNumber(x, StaticReferences::Notation(), hideDecimal, fontWeight, useMspace, mspaceSize);
-}
-
-std::string CalcUtils::FormatNumber(double x, NumberTypes notation, bool hideDecimal, float fontWeight,
-                                    bool useMspace, float mspaceSize)
-{
-    std::optional<NumberTags> customTags;
-    const NumberTags& tags = TagsFor(useMspace, mspaceSize, fontWeight, customTags);
+    using NumberTypes = CalcUtils::NumberTypes;
     TextBuffer out;
 
     if (x == 0.0)
@@ -456,13 +441,28 @@ std::string CalcUtils::FormatNumber(double x, NumberTypes notation, bool hideDec
     return out.ToString();
 }
 
+} // namespace
+
+std::string CalcUtils::FormatNumber(double x, bool hideDecimal, float fontWeight, bool useMspace, float mspaceSize)
+{
+    return FormatNumber(x, StaticReferences::Notation(), hideDecimal, fontWeight, useMspace, mspaceSize);
+}
+
+std::string CalcUtils::FormatNumber(double x, NumberTypes notation, bool hideDecimal, float fontWeight,
+                                    bool useMspace, float mspaceSize)
+{
+    return WithTags(useMspace, mspaceSize, fontWeight, [&](const NumberTags& tags) {
+        return FormatNumberWithTags(x, notation, hideDecimal, tags);
+    });
+}
+
 std::string CalcUtils::FormatUnits(int units, bool mspace, float mspaceSize, bool isMs)
 {
-    std::optional<NumberTags> customTags;
-    const NumberTags& tags = TagsFor(mspace, mspaceSize, 400.0f, customTags);
-    TextBuffer out;
-    AppendUnits(out, units, tags, isMs);
-    return out.ToString();
+    return WithTags(mspace, mspaceSize, 400.0f, [&](const NumberTags& tags) {
+        TextBuffer out;
+        AppendUnits(out, units, tags, isMs);
+        return out.ToString();
+    });
 }
 
 std::string CalcUtils::FormatTime(double time, bool showDecimal, bool mspace, float mspaceSize, bool shortForm,
@@ -479,44 +479,44 @@ std::string CalcUtils::FormatTime(double time, bool showDecimal, bool mspace, fl
         return std::string(TextColourStrings::ColourRed) + "Infinity" + std::string(TextColourStrings::EndColour);
 
     const TimeParts parts = SplitDuration(std::fabs(time));
-    std::optional<NumberTags> customTags;
-    const NumberTags& tags = TagsFor(mspace, mspaceSize, 400.0f, customTags);
-    TextBuffer out;
+    return WithTags(mspace, mspaceSize, 400.0f, [&](const NumberTags& tags) {
+        TextBuffer out;
 
-    out.Append(tags.open);
-    if (time < 0 && !absolutevalue)
-        out.Append('-');
+        out.Append(tags.open);
+        if (time < 0 && !absolutevalue)
+            out.Append('-');
 
-    struct Unit
-    {
-        long long count;
-        std::string_view shortName;
-        std::string_view longName;
-    };
-    const Unit units[] = {{parts.days, "d", "Day"}, {parts.hours, "h", "Hour"}, {parts.minutes, "m", "Minute"}};
-    for (const Unit& unit : units)
-    {
-        if (unit.count == 0)
-            continue;
-        AppendUnits(out, unit.count, tags, false);
+        struct Unit
+        {
+            long long count;
+            std::string_view shortName;
+            std::string_view longName;
+        };
+        const Unit units[] = {{parts.days, "d", "Day"}, {parts.hours, "h", "Hour"}, {parts.minutes, "m", "Minute"}};
+        for (const Unit& unit : units)
+        {
+            if (unit.count == 0)
+                continue;
+            AppendUnits(out, unit.count, tags, false);
+            out.Append(colourOverride);
+            AppendUnitName(out, unit.shortName, unit.longName, unit.count, shortForm);
+            out.Append("</color> ");
+        }
+
+        AppendUnits(out, parts.seconds, tags, false);
+        if (showDecimal && parts.milliseconds != 0)
+        {
+            // Hundredths, the point between the spans as in number texts.
+            out.Append(tags.point);
+            AppendUnits(out, parts.milliseconds / 10, tags, true);
+        }
         out.Append(colourOverride);
-        AppendUnitName(out, unit.shortName, unit.longName, unit.count, shortForm);
+        AppendUnitName(out, "s", "Second", parts.seconds, shortForm);
         out.Append("</color> ");
-    }
 
-    AppendUnits(out, parts.seconds, tags, false);
-    if (showDecimal && parts.milliseconds != 0)
-    {
-        // Hundredths, the point between the spans as in number texts.
-        out.Append(tags.point);
-        AppendUnits(out, parts.milliseconds / 10, tags, true);
-    }
-    out.Append(colourOverride);
-    AppendUnitName(out, "s", "Second", parts.seconds, shortForm);
-    out.Append("</color> ");
-
-    out.Append(tags.close);
-    return out.ToString();
+        out.Append(tags.close);
+        return out.ToString();
+    });
 }
 
 std::string CalcUtils::Plural(std::string_view str, double num)
