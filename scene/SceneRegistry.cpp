@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "scene/Gallery.h"
 #include "scene/SavePanel.h"
 #include "src/Oracle.h"
 
@@ -27,6 +28,7 @@ void RegisterAllScenes()
     // The game root wakes first and loads the tree before anything that reads it starts.
     Engine::ExecutionOrder::Set<Oracle>(-1000);
     Engine::SceneManager::Register(0, "game", BuildPlaceholderGame);
+    Engine::SceneManager::Register(1, Gallery::SceneName, Gallery::Build);
 }
 
 } // namespace Corvanta
