@@ -49,8 +49,6 @@ public:
         char data[Block] = {};
         size_t size = 0;
 
-        Piece() = default;
-        explicit Piece(std::string_view text) { Assign(text); }
         void Assign(std::string_view text)
         {
             size = std::min(text.size(), Block);
@@ -158,7 +156,8 @@ constexpr std::array<double, 309> Powers10 = {
 int DecimalExponent(double a)
 {
     const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1023;
-    // floor(binaryExponent × log10(2)); the true exponent is this or one more.
+    // floor(binaryExponent × log10(2)); the true exponent is this or one more (the second test
+    // guards the powers of ten that are rounded up).
     int exponent = (binaryExponent * 78913) >> 18;
     if (exponent < 308 && a >= Powers10[static_cast<size_t>(exponent) + 1])
         ++exponent;
