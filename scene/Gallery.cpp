@@ -31,13 +31,21 @@ using Engine::Text;
 using Engine::TextAnchor;
 using Engine::UiFactory;
 
+// Slightly tighter than the default, so that everything fits one portrait screen.
 const Engine::UiTheme& Theme()
 {
-    return UiFactory::DefaultTheme();
+    static const Engine::UiTheme theme = []
+    {
+        Engine::UiTheme t = UiFactory::DefaultTheme();
+        t.fontSize = 34;
+        t.rowHeight = 92;
+        return t;
+    }();
+    return theme;
 }
 
-constexpr float FontSize = 34;
-constexpr float RowSpacing = 18;
+constexpr float FontSize = 32;
+constexpr float RowSpacing = 12;
 
 LayoutElement& Size(GameObject& object, float width, float height)
 {
@@ -83,7 +91,7 @@ Text& Heading(GameObject& parent, const std::string& content)
 {
     Text& text = UiFactory::CreateText(parent, "Heading " + content, "<b>" + content + "</b>", FontSize,
                                        Theme().mutedText, TextAnchor::LowerLeft);
-    Size(text.GetGameObject(), -1, 44);
+    Size(text.GetGameObject(), -1, 40);
     return text;
 }
 
@@ -91,9 +99,9 @@ void ButtonsRow(GameObject& list)
 {
     Heading(list, "Buttons and toggles");
     GameObject& row = Row(list, "Buttons", Theme().rowHeight);
-    Engine::Button& press = UiFactory::CreateButton(row, "Press Button", "Press me");
+    Engine::Button& press = UiFactory::CreateButton(row, "Press Button", "Press me", Theme());
     Size(press.GetGameObject(), 300, -1);
-    Engine::Button& locked = UiFactory::CreateButton(row, "Locked Button", "Locked");
+    Engine::Button& locked = UiFactory::CreateButton(row, "Locked Button", "Locked", Theme());
     Size(locked.GetGameObject(), 260, -1);
     locked.SetInteractable(false);
     Text& count = Label(row, "Press Count", "Not pressed yet", 380);
@@ -108,12 +116,12 @@ void ButtonsRow(GameObject& list)
     locked.onClick.AddPersistentListener([&count] { count.SetText("<color=#C69B60>The locked button</color>"); });
 
     GameObject& toggles = Row(list, "Toggles", Theme().rowHeight);
-    Engine::Toggle& unlock = UiFactory::CreateToggle(toggles, "Unlock Toggle", "Unlock");
+    Engine::Toggle& unlock = UiFactory::CreateToggle(toggles, "Unlock Toggle", "Unlock", Theme());
     Size(unlock.GetGameObject(), 260, -1);
     unlock.onValueChanged.AddPersistentListener([&locked](bool on) { locked.SetInteractable(on); });
     auto& group = toggles.AddComponent<Engine::ToggleGroup>();
-    Engine::Toggle& left = UiFactory::CreateToggle(toggles, "Left Toggle", "Left");
-    Engine::Toggle& right = UiFactory::CreateToggle(toggles, "Right Toggle", "Right");
+    Engine::Toggle& left = UiFactory::CreateToggle(toggles, "Left Toggle", "Left", Theme());
+    Engine::Toggle& right = UiFactory::CreateToggle(toggles, "Right Toggle", "Right", Theme());
     for (Engine::Toggle* t : {&left, &right})
     {
         Size(t->GetGameObject(), 220, -1);
@@ -126,7 +134,7 @@ void ValueRows(GameObject& list, Image& horizontalBar, Image& verticalBar)
 {
     Heading(list, "Slider and dropdown");
     GameObject& sliderRow = Row(list, "Slider Row", Theme().rowHeight * 0.7f);
-    Engine::Slider& slider = UiFactory::CreateSlider(sliderRow, "Slider");
+    Engine::Slider& slider = UiFactory::CreateSlider(sliderRow, "Slider", Theme());
     Size(slider.GetGameObject(), 560, -1);
     Text& value = Label(sliderRow, "Slider Value", "", 360);
     slider.onValueChanged.AddPersistentListener(
@@ -142,7 +150,7 @@ void ValueRows(GameObject& list, Image& horizontalBar, Image& verticalBar)
 
     GameObject& dropdownRow = Row(list, "Dropdown Row", Theme().rowHeight);
     Engine::Dropdown& dropdown =
-        UiFactory::CreateDropdown(dropdownRow, "Dropdown", {"Scientific", "Engineering", "Letters", "Words"});
+        UiFactory::CreateDropdown(dropdownRow, "Dropdown", {"Scientific", "Engineering", "Letters", "Words"}, Theme());
     Size(dropdown.GetGameObject(), 480, -1);
     Text& picked = Label(dropdownRow, "Dropdown Choice", "Picked Scientific", 440);
     dropdown.onValueChanged.AddPersistentListener(
@@ -153,7 +161,7 @@ void ValueRows(GameObject& list, Image& horizontalBar, Image& verticalBar)
 void ImageRow(GameObject& list, Image*& horizontalBar, Image*& verticalBar)
 {
     Heading(list, "Images");
-    GameObject& row = Row(list, "Images", 150);
+    GameObject& row = Row(list, "Images", 130);
     Image& flat = UiFactory::CreateImage(row, "Flat", Color::FromRgba8(0xC5, 0x62, 0x60));
     Size(flat.GetGameObject(), 120, 120);
     Image& rounded = UiFactory::CreatePanel(row, "Rounded", Color::FromRgba8(0x98, 0xC5, 0x60), 30);
@@ -197,7 +205,7 @@ void TextRows(GameObject& list)
         "<font-weight=300>weight 300</font-weight>, <font-weight=400>400</font-weight>, "
         "<font-weight=700>700</font-weight>",
         "Line height<line-height=160%>\n</line-height>160% above this line<br>and a <b>br</b> break",
-        "Sprites <sprite=0> <sprite=1> <sprite name=\"Circle\" tint=1> inline",
+        "Sprites <sprite=0> <sprite=1> <sprite index=2 color=#98C560>, by name <sprite name=\"Arrow\">",
         "<shake>Time stopped</shake> and <color=#C69B60>steady",
         "Unknown <tag> shown, stray </b>close dropped, <color=#B6FFFF>unclosed colour runs on",
     };
@@ -206,10 +214,10 @@ void TextRows(GameObject& list)
     {
         Text& text = UiFactory::CreateText(list, "Sample " + std::to_string(index++), sample, FontSize, Theme().text,
                                            TextAnchor::UpperLeft);
-        text.SetSprites({SpriteFactory::RoundedRect(24), SpriteFactory::Arrow(Engine::ArrowDirection::Right),
+        text.SetSprites({SpriteFactory::White(), SpriteFactory::Arrow(Engine::ArrowDirection::Right),
                          SpriteFactory::Circle(64)});
     }
-    GameObject& aligned = Row(list, "Alignment", 120);
+    GameObject& aligned = Row(list, "Alignment", 110);
     const std::pair<const char*, TextAnchor> alignments[] = {
         {"Wrapped and left in its rect", TextAnchor::UpperLeft},
         {"Centred in the middle", TextAnchor::MiddleCenter},
@@ -218,13 +226,13 @@ void TextRows(GameObject& list)
     for (const auto& [content, anchor] : alignments)
     {
         Image& box = UiFactory::CreatePanel(aligned, std::string("Box ") + content, Theme().panel, 12);
-        Size(box.GetGameObject(), 300, 120);
+        Size(box.GetGameObject(), 300, 110);
         Text& text = UiFactory::CreateText(box.GetGameObject(), "Text", content, 30, Theme().text, anchor);
         UiFactory::RectOf(text.GetGameObject()).SetOffsetMin({12, 8});
         UiFactory::RectOf(text.GetGameObject()).SetOffsetMax({-12, -8});
     }
     Image& fit = UiFactory::CreatePanel(aligned, "Auto Size Box", Theme().panel, 12);
-    Size(fit.GetGameObject(), 120, 120);
+    Size(fit.GetGameObject(), 120, 110);
     Text& autoSized =
         UiFactory::CreateText(fit.GetGameObject(), "Auto Size", "Auto sized", 30, Theme().accent, TextAnchor::MiddleCenter);
     autoSized.SetAutoSize(true);
@@ -234,22 +242,22 @@ void TextRows(GameObject& list)
 void ContainerRow(GameObject& list)
 {
     Heading(list, "Scroll view, grid and mask");
-    GameObject& row = Row(list, "Containers", 330);
+    GameObject& row = Row(list, "Containers", 300);
     row.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildAlignment(TextAnchor::UpperLeft);
 
-    Engine::ScrollRect& scroll = UiFactory::CreateScrollView(row, "Scroll View");
-    Size(scroll.GetGameObject(), 420, 330);
+    Engine::ScrollRect& scroll = UiFactory::CreateScrollView(row, "Scroll View", Theme());
+    Size(scroll.GetGameObject(), 420, 300);
     GameObject& content = scroll.Content()->GetGameObject();
     for (int i = 1; i <= 12; ++i)
     {
-        Engine::Button& item = UiFactory::CreateButton(content, "Scroll Item " + std::to_string(i), "Row " + std::to_string(i));
+        Engine::Button& item = UiFactory::CreateButton(content, "Scroll Item " + std::to_string(i), "Row " + std::to_string(i), Theme());
         Size(item.GetGameObject(), -1, 80);
         Text* label = UiFactory::LabelOf(item.GetGameObject());
         item.onClick.AddPersistentListener([label, i] { label->SetText("<color=#98C560>Row " + std::to_string(i) + " pressed</color>"); });
     }
 
     GameObject& grid = row.OwnerScene().CreateObject<RectTransform>("Grid", &row);
-    Size(grid, 250, 330);
+    Size(grid, 250, 300);
     auto& cells = grid.AddComponent<Engine::GridLayoutGroup>();
     cells.SetCellSize({70, 70});
     cells.SetSpacing({10, 10});
@@ -265,7 +273,7 @@ void ContainerRow(GameObject& list)
 
     // The disc is bigger than its frame; the mask cuts it to the frame.
     Image& frame = UiFactory::CreatePanel(row, "Mask Frame", Theme().panel, 12);
-    Size(frame.GetGameObject(), 250, 330);
+    Size(frame.GetGameObject(), 250, 300);
     frame.GetGameObject().AddComponent<Engine::RectMask2D>();
     Image& disc = UiFactory::CreateImage(frame.GetGameObject(), "Masked Disc", Color::FromRgba8(0xC6, 0x9B, 0x60),
                                          SpriteFactory::Circle(256));
@@ -293,18 +301,20 @@ void Gallery::Build(Engine::Scene& scene)
     column.SetChildForceExpandHeight(false);
 
     Text& title = UiFactory::CreateText(list, "Title", "<b>Widget Gallery</b>", 56, Theme().text, TextAnchor::MiddleLeft);
-    Size(title.GetGameObject(), -1, 80);
+    Size(title.GetGameObject(), -1, 72);
 
     ButtonsRow(list);
     Image* horizontalBar = nullptr;
     Image* verticalBar = nullptr;
-    // The images come first in the tree order of the builder, so the slider can drive the bars.
-    GameObject& values = scene.CreateObject<RectTransform>("Values", &list);
-    auto& valuesColumn = values.AddComponent<Engine::VerticalLayoutGroup>();
-    valuesColumn.SetSpacing(RowSpacing);
-    valuesColumn.SetChildForceExpandHeight(false);
+    // The bars exist before the slider that fills them; the slider's rows then move above them.
+    const int valuesAt = list.ChildCount();
     ImageRow(list, horizontalBar, verticalBar);
-    ValueRows(values, *horizontalBar, *verticalBar);
+    const int imagesEnd = list.ChildCount();
+    ValueRows(list, *horizontalBar, *verticalBar);
+    for (int moved = list.ChildCount() - imagesEnd; moved > 0; --moved)
+    {
+        list.GetChild(list.ChildCount() - 1).SetSiblingIndex(valuesAt);
+    }
     TextRows(list);
     ContainerRow(list);
 }
