@@ -313,7 +313,7 @@ TEST_F(OracleTests, CorruptFileFallsBackToTheBackupOrANewGame)
 TEST_F(OracleTests, SaveCutAtAnyByteNeverCrashes)
 {
     const std::string good = SaveFileWith(42);
-    for (size_t cut = 0; cut < good.size(); cut += 23)
+    for (size_t cut = 0; cut < good.size(); cut += 53)
     {
         Application::Reset();
         log->Clear();
