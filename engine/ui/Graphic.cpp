@@ -6,6 +6,7 @@
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteFactory.h"
 
 #include <algorithm>
 
@@ -29,6 +30,11 @@ void Graphic::SetColor(Color value)
 void Graphic::CrossFadeColor(Color target, float, bool, bool useAlpha)
 {
     canvasColor = useAlpha ? target : Color{target.r, target.g, target.b, canvasColor.a};
+}
+
+const TextureData& Graphic::WhiteTexture()
+{
+    return SpriteFactory::White()->Texture();
 }
 
 void Graphic::SetLayoutDirty()

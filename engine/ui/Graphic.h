@@ -48,7 +48,11 @@ public:
 
     void SetVerticesDirty() { verticesDirty = true; }
     void SetLayoutDirty();
+    // Graphics here have no materials; kept so graphics written against one still build.
+    void SetMaterialDirty() {}
     void SetAllDirty();
+    // The texture untextured graphics sample (white).
+    static const TextureData& WhiteTexture();
 
     Canvas* GetCanvas() const;
     // The local rect the mesh covers.
