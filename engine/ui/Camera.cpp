@@ -1,6 +1,7 @@
 #include "engine/ui/Camera.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 
@@ -13,9 +14,9 @@ namespace Engine
 namespace
 {
 
-std::vector<Camera*>& Cameras()
+std::vector<Ref<Camera>>& Cameras()
 {
-    static std::vector<Camera*> cameras;
+    static std::vector<Ref<Camera>> cameras;
     return cameras;
 }
 
@@ -23,26 +24,34 @@ std::vector<Camera*>& Cameras()
 
 Camera* Camera::Main()
 {
-    auto& cameras = Cameras();
-    for (Camera* camera : cameras)
+    Camera* first = nullptr;
+    for (const Ref<Camera>& ref : Cameras())
     {
+        Camera* camera = ref.Get();
+        if (!camera)
+        {
+            continue;
+        }
         if (camera->isMain)
         {
             return camera;
         }
+        first = first ? first : camera;
     }
-    return cameras.empty() ? nullptr : cameras.front();
+    return first;
 }
 
 void Camera::OnEnable()
 {
-    Cameras().push_back(this);
+    Cameras().emplace_back(this);
 }
 
 void Camera::OnDisable()
 {
     auto& cameras = Cameras();
-    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+    cameras.erase(std::remove_if(cameras.begin(), cameras.end(),
+                                 [this](const Ref<Camera>& c) { return c.Raw() == this || !c; }),
+                  cameras.end());
 }
 
 float Camera::Aspect() const

@@ -18,9 +18,9 @@ namespace Engine
 namespace
 {
 
-std::vector<EventSystem*>& EnabledSystems()
+std::vector<Ref<EventSystem>>& EnabledSystems()
 {
-    static std::vector<EventSystem*> systems;
+    static std::vector<Ref<EventSystem>> systems;
     return systems;
 }
 
@@ -70,19 +70,27 @@ EventSystem::EventSystem(const EventSystem& other)
 
 EventSystem* EventSystem::Current()
 {
-    auto& systems = EnabledSystems();
-    return systems.empty() ? nullptr : systems.front();
+    for (const Ref<EventSystem>& ref : EnabledSystems())
+    {
+        if (EventSystem* system = ref.Get())
+        {
+            return system;
+        }
+    }
+    return nullptr;
 }
 
 void EventSystem::OnEnable()
 {
-    EnabledSystems().push_back(this);
+    EnabledSystems().emplace_back(this);
 }
 
 void EventSystem::OnDisable()
 {
     auto& systems = EnabledSystems();
-    systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
+    systems.erase(std::remove_if(systems.begin(), systems.end(),
+                                 [this](const Ref<EventSystem>& s) { return s.Raw() == this || !s; }),
+                  systems.end());
     // Objects still hovered or pressed hear that the pointer left.
     for (auto& [id, data] : pointers)
     {

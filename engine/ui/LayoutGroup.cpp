@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
@@ -10,9 +11,10 @@ namespace Engine
 namespace
 {
 
-std::vector<LayoutGroup*>& Registry()
+// Checked handles: a group freed without being disabled (its scene dropped whole) reads as gone.
+std::vector<Ref<LayoutGroup>>& Registry()
 {
-    static std::vector<LayoutGroup*> groups;
+    static std::vector<Ref<LayoutGroup>> groups;
     return groups;
 }
 
@@ -154,7 +156,7 @@ void LayoutGroup::Register()
 {
     if (!registered)
     {
-        Registry().push_back(this);
+        Registry().emplace_back(this);
         registered = true;
     }
 }
@@ -164,7 +166,9 @@ void LayoutGroup::Unregister()
     if (registered)
     {
         auto& groups = Registry();
-        groups.erase(std::remove(groups.begin(), groups.end(), this), groups.end());
+        groups.erase(std::remove_if(groups.begin(), groups.end(),
+                                    [this](const Ref<LayoutGroup>& g) { return g.Raw() == this || !g; }),
+                     groups.end());
         registered = false;
     }
 }
@@ -206,10 +210,11 @@ void LayoutGroup::OnTransformChildrenChanged()
 
 void LayoutGroup::CheckAllForChanges()
 {
-    std::vector<LayoutGroup*> groups = Registry();
-    for (LayoutGroup* group : groups)
+    std::vector<Ref<LayoutGroup>> groups = Registry();
+    for (const Ref<LayoutGroup>& ref : groups)
     {
-        if (group->IsAlive() && group->IsActive() && group->CurrentChildren() != group->laidOutChildren)
+        LayoutGroup* group = ref.Get();
+        if (group && group->IsActive() && group->CurrentChildren() != group->laidOutChildren)
         {
             group->SetDirty();
         }
