@@ -154,8 +154,9 @@ void ValueRows(GameObject& list, Image& horizontalBar, Image& verticalBar)
     Size(dropdown.GetGameObject(), 480, -1);
     Text& picked = Label(dropdownRow, "Dropdown Choice", "Picked Scientific", 440);
     dropdown.onValueChanged.AddPersistentListener(
-        [&picked, &dropdown](int index)
-        { picked.SetText("Picked <color=#B6FFFF>" + dropdown.Options()[static_cast<size_t>(index)].text + "</color>"); });
+        [&picked, &dropdown](int index) {
+            picked.SetText("Picked <color=#B6FFFF>" + dropdown.Options()[static_cast<size_t>(index)].text + "</color>");
+        });
 }
 
 void ImageRow(GameObject& list, Image*& horizontalBar, Image*& verticalBar)
@@ -166,7 +167,8 @@ void ImageRow(GameObject& list, Image*& horizontalBar, Image*& verticalBar)
     Size(flat.GetGameObject(), 120, 120);
     Image& rounded = UiFactory::CreatePanel(row, "Rounded", Color::FromRgba8(0x98, 0xC5, 0x60), 30);
     Size(rounded.GetGameObject(), 160, 120);
-    Image& circle = UiFactory::CreateImage(row, "Circle", Color::FromRgba8(0xB6, 0xFF, 0xFF), SpriteFactory::Circle(128));
+    Image& circle =
+        UiFactory::CreateImage(row, "Circle", Color::FromRgba8(0xB6, 0xFF, 0xFF), SpriteFactory::Circle(128));
     Size(circle.GetGameObject(), 120, 120);
 
     // Pressing the arrow flips it, as a foldout indicator does.
@@ -190,7 +192,8 @@ void ImageRow(GameObject& list, Image*& horizontalBar, Image*& verticalBar)
     horizontalBar = &fill;
     Image& column = UiFactory::CreatePanel(bars, "Column Track", Theme().track, 12);
     UiFactory::RectOf(column.GetGameObject()).SetAnchors({0.84f, 0}, {1, 1});
-    Image& columnFill = UiFactory::CreateImage(column.GetGameObject(), "Column Fill", Color::FromRgba8(0x91, 0xCC, 0x95));
+    Image& columnFill =
+        UiFactory::CreateImage(column.GetGameObject(), "Column Fill", Color::FromRgba8(0x91, 0xCC, 0x95));
     columnFill.SetType(Image::Type::Filled);
     columnFill.SetFillMethod(Image::FillMethod::Vertical);
     verticalBar = &columnFill;
@@ -214,8 +217,8 @@ void TextRows(GameObject& list)
     {
         Text& text = UiFactory::CreateText(list, "Sample " + std::to_string(index++), sample, FontSize, Theme().text,
                                            TextAnchor::UpperLeft);
-        text.SetSprites({SpriteFactory::White(), SpriteFactory::Arrow(Engine::ArrowDirection::Right),
-                         SpriteFactory::Circle(64)});
+        text.SetSprites(
+            {SpriteFactory::White(), SpriteFactory::Arrow(Engine::ArrowDirection::Right), SpriteFactory::Circle(64)});
     }
     GameObject& aligned = Row(list, "Alignment", 110);
     const std::pair<const char*, TextAnchor> alignments[] = {
@@ -233,8 +236,8 @@ void TextRows(GameObject& list)
     }
     Image& fit = UiFactory::CreatePanel(aligned, "Auto Size Box", Theme().panel, 12);
     Size(fit.GetGameObject(), 120, 110);
-    Text& autoSized =
-        UiFactory::CreateText(fit.GetGameObject(), "Auto Size", "Auto sized", 30, Theme().accent, TextAnchor::MiddleCenter);
+    Text& autoSized = UiFactory::CreateText(fit.GetGameObject(), "Auto Size", "Auto sized", 30, Theme().accent,
+                                            TextAnchor::MiddleCenter);
     autoSized.SetAutoSize(true);
     autoSized.SetAutoSizeRange(10, 60);
 }
@@ -250,10 +253,12 @@ void ContainerRow(GameObject& list)
     GameObject& content = scroll.Content()->GetGameObject();
     for (int i = 1; i <= 12; ++i)
     {
-        Engine::Button& item = UiFactory::CreateButton(content, "Scroll Item " + std::to_string(i), "Row " + std::to_string(i), Theme());
+        Engine::Button& item =
+            UiFactory::CreateButton(content, "Scroll Item " + std::to_string(i), "Row " + std::to_string(i), Theme());
         Size(item.GetGameObject(), -1, 80);
         Text* label = UiFactory::LabelOf(item.GetGameObject());
-        item.onClick.AddPersistentListener([label, i] { label->SetText("<color=#98C560>Row " + std::to_string(i) + " pressed</color>"); });
+        item.onClick.AddPersistentListener(
+            [label, i] { label->SetText("<color=#98C560>Row " + std::to_string(i) + " pressed</color>"); });
     }
 
     GameObject& grid = row.OwnerScene().CreateObject<RectTransform>("Grid", &row);
@@ -300,7 +305,8 @@ void Gallery::Build(Engine::Scene& scene)
     column.SetSpacing(RowSpacing);
     column.SetChildForceExpandHeight(false);
 
-    Text& title = UiFactory::CreateText(list, "Title", "<b>Widget Gallery</b>", 56, Theme().text, TextAnchor::MiddleLeft);
+    Text& title =
+        UiFactory::CreateText(list, "Title", "<b>Widget Gallery</b>", 56, Theme().text, TextAnchor::MiddleLeft);
     Size(title.GetGameObject(), -1, 72);
 
     ButtonsRow(list);

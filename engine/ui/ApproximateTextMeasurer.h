@@ -10,7 +10,7 @@ namespace Engine
 class ApproximateTextMeasurer : public ITextMeasurer
 {
 public:
-    static constexpr float CharacterWidth = 0.5f;     // of the font size
+    static constexpr float CharacterWidth = 0.5f;      // of the font size
     static constexpr float BoldCharacterWidth = 0.55f; // of the font size
     static constexpr float AscentShare = 0.8f;
     static constexpr float LineHeightShare = 1.2f;

@@ -49,9 +49,9 @@ void Camera::OnEnable()
 void Camera::OnDisable()
 {
     auto& cameras = Cameras();
-    cameras.erase(std::remove_if(cameras.begin(), cameras.end(),
-                                 [this](const Ref<Camera>& c) { return c.Raw() == this || !c; }),
-                  cameras.end());
+    cameras.erase(
+        std::remove_if(cameras.begin(), cameras.end(), [this](const Ref<Camera>& c) { return c.Raw() == this || !c; }),
+        cameras.end());
 }
 
 float Camera::Aspect() const

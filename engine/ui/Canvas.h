@@ -59,8 +59,7 @@ public:
     bool DrawsSeparately() const { return IsRootCanvas() || overrideSorting; }
 
     // The scale factor a canvas with these settings has on a screen of this size.
-    static float ComputeScaleFactor(Vector2 screenSize, Vector2 referenceResolution, ScreenMatchMode mode,
-                                    float match);
+    static float ComputeScaleFactor(Vector2 screenSize, Vector2 referenceResolution, ScreenMatchMode mode, float match);
     // The screen's safe area as anchors of a root canvas (fractions of the screen).
     static void SafeAreaAnchors(Vector2& anchorMin, Vector2& anchorMax);
 

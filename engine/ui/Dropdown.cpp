@@ -186,7 +186,8 @@ void Dropdown::Show()
     for (int i = 0; i < count; ++i)
     {
         const OptionData& option = options[static_cast<size_t>(i)];
-        GameObject& item = scene.CreateObject<RectTransform>("Item " + std::to_string(i) + ": " + option.text, &content);
+        GameObject& item =
+            scene.CreateObject<RectTransform>("Item " + std::to_string(i) + ": " + option.text, &content);
         RectTransform& itemRect = RectOf(item);
         itemRect.SetAnchors({0, 1}, {1, 1});
         itemRect.SetPivot({0.5f, 1});

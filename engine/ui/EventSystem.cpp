@@ -55,8 +55,7 @@ private:
     int depth = 0;
 };
 
-template <class Handler, class F>
-void Send(GameObject* target, F&& call)
+template <class Handler, class F> void Send(GameObject* target, F&& call)
 {
     ExecuteEvents::Execute<Handler>(target, std::forward<F>(call));
 }
@@ -277,8 +276,8 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
         {
             HandlePointerExitAndEnter(data, over);
         }
-        GameObject* newPressed =
-            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h)
+                                                                                      { h.OnPointerDown(data); });
         GameObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         if (!newPressed)
         {
@@ -301,8 +300,8 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
         data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
         if (data.pointerDrag)
         {
-            Send<IInitializePotentialDragHandler>(data.pointerDrag,
-                                                  [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+            Send<IInitializePotentialDragHandler>(data.pointerDrag, [&](IInitializePotentialDragHandler& h)
+                                                  { h.OnInitializePotentialDrag(data); });
         }
     }
     if (released)

@@ -16,8 +16,7 @@ class ExecuteEvents
 {
 public:
     // True when object has an active, enabled handler of T.
-    template <class T>
-    static bool CanHandle(const GameObject* object)
+    template <class T> static bool CanHandle(const GameObject* object)
     {
         if (!object || !object->IsAlive() || !object->ActiveInHierarchy())
         {
@@ -34,8 +33,7 @@ public:
     }
 
     // The object itself or its nearest ancestor that handles T.
-    template <class T>
-    static GameObject* GetEventHandler(GameObject* object)
+    template <class T> static GameObject* GetEventHandler(GameObject* object)
     {
         for (GameObject* g = object; g; g = g->Parent())
         {
@@ -48,8 +46,7 @@ public:
     }
 
     // Calls every handler of T on object; an exception is logged and the rest still run.
-    template <class T, class F>
-    static bool Execute(GameObject* object, F&& call)
+    template <class T, class F> static bool Execute(GameObject* object, F&& call)
     {
         if (!CanHandle<T>(object))
         {
@@ -75,8 +72,7 @@ public:
     }
 
     // Execute on the nearest handling object from object up; returns that object.
-    template <class T, class F>
-    static GameObject* ExecuteHierarchy(GameObject* object, F&& call)
+    template <class T, class F> static GameObject* ExecuteHierarchy(GameObject* object, F&& call)
     {
         GameObject* handler = GetEventHandler<T>(object);
         if (handler)

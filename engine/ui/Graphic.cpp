@@ -83,7 +83,8 @@ bool Graphic::Raycast(Vector2 screenPoint) const
         bool lastLevel = false;
         for (Component* component : g->Components())
         {
-            if (auto* canvas = dynamic_cast<Canvas*>(component); canvas && canvas->Enabled() && canvas->OverrideSorting())
+            if (auto* canvas = dynamic_cast<Canvas*>(component);
+                canvas && canvas->Enabled() && canvas->OverrideSorting())
             {
                 lastLevel = true; // a canvas drawn on its own is not clipped by what lies above it
             }
@@ -183,7 +184,8 @@ void Graphic::DrawMesh(DrawList& list, const GraphicDrawContext& context, const 
         bool square = true;
         for (const Vertex& v : screen)
         {
-            square = square && (v.x == xMin || v.x == xMax) && (v.y == yMin || v.y == yMax) && v.color == screen[0].color;
+            square =
+                square && (v.x == xMin || v.x == xMax) && (v.y == yMin || v.y == yMax) && v.color == screen[0].color;
         }
         if (square)
         {

@@ -22,8 +22,8 @@ int GridLayoutGroup::ColumnsThatFit(float width) const
     {
         return INT_MAX;
     }
-    return std::max(1, static_cast<int>(std::floor((width - padding.Horizontal() + spacing.x + 0.001f) /
-                                                   (cellSize.x + spacing.x))));
+    return std::max(1, static_cast<int>(
+                           std::floor((width - padding.Horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
 }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal()

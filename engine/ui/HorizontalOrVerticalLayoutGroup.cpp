@@ -134,8 +134,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis, bool isVer
     float minToPreferred = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
     {
-        minToPreferred = Mathf::Clamp01((size - GetTotalMinSize(axis)) /
-                                        (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+        minToPreferred =
+            Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     }
     for (RectTransform* child : order)
     {

@@ -289,7 +289,8 @@ void Image::PopulateSliced(VertexHelper& vh) const
             {
                 continue;
             }
-            AddQuad(vh, Rect::MinMax(xs[x], ys[y], xs[x + 1], ys[y + 1]), Rect::MinMax(us[x], vs[y], us[x + 1], vs[y + 1]));
+            AddQuad(vh, Rect::MinMax(xs[x], ys[y], xs[x + 1], ys[y + 1]),
+                    Rect::MinMax(us[x], vs[y], us[x + 1], vs[y + 1]));
         }
     }
 }

@@ -35,8 +35,7 @@ public:
     void OnTransformParentChanged() override { SetDirty(); }
 
 private:
-    template <class T>
-    void Set(T& field, T value)
+    template <class T> void Set(T& field, T value)
     {
         if (field != value)
         {

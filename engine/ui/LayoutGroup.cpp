@@ -97,7 +97,8 @@ float LayoutGroup::GetAlignmentOnAxis(Axis axis) const
 
 float LayoutGroup::GetStartOffset(Axis axis, float requiredSpaceWithoutPadding) const
 {
-    float required = requiredSpaceWithoutPadding + (axis == Axis::Horizontal ? padding.Horizontal() : padding.Vertical());
+    float required =
+        requiredSpaceWithoutPadding + (axis == Axis::Horizontal ? padding.Horizontal() : padding.Vertical());
     float available = RectTransform::Get(GetRect().Size(), axis);
     float surplus = available - required;
     return (axis == Axis::Horizontal ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);

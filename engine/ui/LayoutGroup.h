@@ -78,8 +78,7 @@ protected:
 
     static int Index(Axis axis) { return axis == Axis::Horizontal ? 0 : 1; }
 
-    template <class T>
-    void SetProperty(T& field, const T& value)
+    template <class T> void SetProperty(T& field, const T& value)
     {
         if (field == value)
         {

@@ -25,8 +25,7 @@ bool Enabled(const void* element, const Component* component)
     return element && (!component || component->IsActiveAndEnabled());
 }
 
-template <class T>
-std::vector<T*> EnabledComponents(const GameObject& object)
+template <class T> std::vector<T*> EnabledComponents(const GameObject& object)
 {
     std::vector<T*> out;
     for (T* t : object.GetComponents<T>())
@@ -92,7 +91,8 @@ void SetLayouts(RectTransform& rect, Axis axis)
     {
         return;
     }
-    auto apply = [axis](ILayoutController* c) { axis == Axis::Horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical(); };
+    auto apply = [axis](ILayoutController* c)
+    { axis == Axis::Horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical(); };
     // Controllers of the object's own size first, then those placing children inside it.
     for (ILayoutController* controller : controllers)
     {

@@ -45,33 +45,38 @@ float LayoutUtility::GetLayoutProperty(const RectTransform& rect,
 
 float LayoutUtility::GetMinWidth(const RectTransform& rect)
 {
-    return GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0);
+    return GetLayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0);
 }
 
 float LayoutUtility::GetPreferredWidth(const RectTransform& rect)
 {
-    return std::max(GetMinWidth(rect), GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0));
+    return std::max(GetMinWidth(rect), GetLayoutProperty(
+                                           rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0));
 }
 
 float LayoutUtility::GetFlexibleWidth(const RectTransform& rect)
 {
-    return GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0);
+    return GetLayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0);
 }
 
 float LayoutUtility::GetMinHeight(const RectTransform& rect)
 {
-    return GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
+    return GetLayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredHeight(const RectTransform& rect)
 {
-    return std::max(GetMinHeight(rect),
-                    GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0));
+    return std::max(GetMinHeight(rect), GetLayoutProperty(
+                                            rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0));
 }
 
 float LayoutUtility::GetFlexibleHeight(const RectTransform& rect)
 {
-    return GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
+    return GetLayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
 }
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, RectTransform::Axis axis)

@@ -24,8 +24,8 @@ public:
     static float GetPreferredHeight(const RectTransform& rect);
     static float GetFlexibleHeight(const RectTransform& rect);
 
-    static float GetLayoutProperty(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& property,
-                                   float defaultValue);
+    static float GetLayoutProperty(const RectTransform& rect,
+                                   const std::function<float(const ILayoutElement&)>& property, float defaultValue);
 };
 
 } // namespace Engine

@@ -12,8 +12,7 @@
 namespace Engine
 {
 
-template <class T>
-class ObjectPool
+template <class T> class ObjectPool
 {
 public:
     ObjectPool(std::function<T()> create, std::function<void(T&)> onGet = {}, std::function<void(T&)> onRelease = {},

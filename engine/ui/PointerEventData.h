@@ -38,8 +38,8 @@ public:
     int clickCount = 0;
     float clickTime = 0;
 
-    GameObject* pointerEnter = nullptr;    // the object the pointer is over
-    GameObject* pointerPress = nullptr;    // the object that handled the press
+    GameObject* pointerEnter = nullptr; // the object the pointer is over
+    GameObject* pointerPress = nullptr; // the object that handled the press
     GameObject* lastPress = nullptr;
     GameObject* rawPointerPress = nullptr; // the object hit at the press, handler or not
     GameObject* pointerClick = nullptr;

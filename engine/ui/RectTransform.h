@@ -98,8 +98,8 @@ private:
     Vector2 sizeDelta{100, 100};
 
     bool syncing = false;
-    Vector2 syncedLocal;  // the local position last written from the anchored position
-    Rect lastRect;        // to tell children and listeners only of real changes
+    Vector2 syncedLocal; // the local position last written from the anchored position
+    Rect lastRect;       // to tell children and listeners only of real changes
     bool hasLastRect = false;
 };
 

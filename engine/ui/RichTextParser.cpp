@@ -518,10 +518,10 @@ std::optional<Color> RichTextParser::ParseColor(std::string_view value)
         }
     }
     static const std::pair<const char*, Color> Named[] = {
-        {"white", {1, 1, 1, 1}},          {"black", {0, 0, 0, 1}},
-        {"red", {1, 0, 0, 1}},            {"green", {0, 1, 0, 1}},
-        {"blue", {0, 0, 1, 1}},           {"yellow", {1, 1, 0, 1}},
-        {"orange", {1, 0.5f, 0, 1}},      {"purple", {0.63f, 0.13f, 0.94f, 1}},
+        {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}},
+        {"red", {1, 0, 0, 1}},       {"green", {0, 1, 0, 1}},
+        {"blue", {0, 0, 1, 1}},      {"yellow", {1, 1, 0, 1}},
+        {"orange", {1, 0.5f, 0, 1}}, {"purple", {0.63f, 0.13f, 0.94f, 1}},
     };
     std::string lower = Lower(value);
     for (const auto& [name, color] : Named)

@@ -55,8 +55,8 @@ struct RichTextElement
     RichTextElementType type = RichTextElementType::Text;
     std::string text; // Text: the characters (UTF-8)
     RichTextStyle style;
-    int spriteIndex = -1;           // Sprite: index into the text's sprites, or -1 when named
-    std::string spriteName;         // Sprite: name when given as name="..."
+    int spriteIndex = -1;            // Sprite: index into the text's sprites, or -1 when named
+    std::string spriteName;          // Sprite: name when given as name="..."
     std::optional<Color> spriteTint; // Sprite: colour attribute or tint=1 (the current colour)
 
     bool operator==(const RichTextElement&) const = default;

@@ -248,7 +248,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData)
     }
     UpdateBounds();
     pointerStartLocalCursor = {};
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, nullptr, pointerStartLocalCursor);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, nullptr,
+                                                             pointerStartLocalCursor);
     contentStartPosition = content.Get()->AnchoredPosition();
     dragging = true;
 }

@@ -35,7 +35,8 @@ float Sprite::GetPixelAlpha(int x, int y) const
     x = std::clamp(x, 0, texture->width - 1);
     y = std::clamp(y, 0, texture->height - 1);
     const int row = texture->height - 1 - y; // pixels are stored top row first
-    const size_t index = (static_cast<size_t>(row) * static_cast<size_t>(texture->width) + static_cast<size_t>(x)) * 4 + 3;
+    const size_t index =
+        (static_cast<size_t>(row) * static_cast<size_t>(texture->width) + static_cast<size_t>(x)) * 4 + 3;
     return index < texture->rgba.size() ? texture->rgba[index] / 255.0f : 1.0f;
 }
 

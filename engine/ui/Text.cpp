@@ -37,9 +37,8 @@ const ITextMeasurer& Text::Measurer()
 Text::Text(const Text& other)
     : Cloneable<Text, MaskableGraphic>(other), ILayoutElement(other), text(other.text), fontSize(other.fontSize),
       autoSize(other.autoSize), fontSizeMin(other.fontSizeMin), fontSizeMax(other.fontSizeMax),
-      alignment(other.alignment), wordWrapping(other.wordWrapping), overflow(other.overflow),
-      richText(other.richText), lineSpacing(other.lineSpacing), bold(other.bold), fontWeight(other.fontWeight),
-      sprites(other.sprites)
+      alignment(other.alignment), wordWrapping(other.wordWrapping), overflow(other.overflow), richText(other.richText),
+      lineSpacing(other.lineSpacing), bold(other.bold), fontWeight(other.fontWeight), sprites(other.sprites)
 {
 }
 
@@ -244,7 +243,8 @@ float Text::PreferredWidth() const
     if (!cache.valid || cache.measurer != measurerGeneration || cache.scale != scale)
     {
         TextSettings settings = Settings(scale, 0, 0, autoSize ? fontSizeMax : fontSize);
-        cache = {true, measurerGeneration, scale, 0, TextGenerator::Generate(self->Elements(), settings, Measurer()).width / scale};
+        cache = {true, measurerGeneration, scale, 0,
+                 TextGenerator::Generate(self->Elements(), settings, Measurer()).width / scale};
     }
     return cache.value;
 }
@@ -270,7 +270,7 @@ const Sprite* Text::FindSprite(const PlacedSprite& placed) const
     if (placed.index >= 0)
     {
         return placed.index < static_cast<int>(sprites.size()) ? sprites[static_cast<size_t>(placed.index)].get()
-                                                                : nullptr;
+                                                               : nullptr;
     }
     for (const auto& sprite : sprites)
     {

@@ -44,8 +44,8 @@ class Builder
 {
 public:
     Builder(const TextSettings& settings, const ITextMeasurer& measurer)
-        : settings(settings), measurer(measurer), defaultAdvance(measurer.LineHeight(settings.fontSize) *
-                                                                   settings.lineSpacing)
+        : settings(settings), measurer(measurer),
+          defaultAdvance(measurer.LineHeight(settings.fontSize) * settings.lineSpacing)
     {
         lines.emplace_back();
     }
@@ -376,7 +376,8 @@ float TextGenerator::FitFontSize(const std::vector<RichTextElement>& elements, T
         settings.fontSize = size;
         TextLayout layout = Generate(elements, settings, measurer);
         const float slack = 0.01f;
-        return layout.height <= settings.height + slack && (settings.width <= 0 || layout.width <= settings.width + slack);
+        return layout.height <= settings.height + slack &&
+               (settings.width <= 0 || layout.width <= settings.width + slack);
     };
     if (maxSize <= minSize || fits(maxSize))
     {

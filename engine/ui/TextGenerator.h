@@ -22,12 +22,12 @@ enum class TextOverflow
 
 struct TextSettings
 {
-    float fontSize = 36;             // output pixels
-    float width = 0, height = 0;     // the rect, output pixels; width <= 0: no wrapping
+    float fontSize = 36;         // output pixels
+    float width = 0, height = 0; // the rect, output pixels; width <= 0: no wrapping
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
-    float lineSpacing = 1;           // multiplier of the font's line height
-    float unitScale = 1;             // output pixels per canvas unit (for px lengths in tags)
+    float lineSpacing = 1; // multiplier of the font's line height
+    float unitScale = 1;   // output pixels per canvas unit (for px lengths in tags)
     TextOverflow overflow = TextOverflow::Overflow;
 };
 

@@ -15,7 +15,10 @@ class ToggleGroup : public Cloneable<ToggleGroup, UIBehaviour>
 {
 public:
     ToggleGroup() = default;
-    ToggleGroup(const ToggleGroup& other) : Cloneable<ToggleGroup, UIBehaviour>(other), allowSwitchOff(other.allowSwitchOff) {}
+    ToggleGroup(const ToggleGroup& other)
+        : Cloneable<ToggleGroup, UIBehaviour>(other), allowSwitchOff(other.allowSwitchOff)
+    {
+    }
 
     bool AllowSwitchOff() const { return allowSwitchOff; }
     void SetAllowSwitchOff(bool value) { allowSwitchOff = value; }

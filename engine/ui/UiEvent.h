@@ -21,8 +21,7 @@
 namespace Engine
 {
 
-template <class... Args>
-class UiEvent
+template <class... Args> class UiEvent
 {
 public:
     using Function = std::function<void(Args...)>;
@@ -38,13 +37,8 @@ public:
     }
 
     // Run-time listeners.
-    template <class T>
-    void AddListener(T* object, void (T::*method)(Args...))
-    {
-        Add(runtime, Bind(object, method));
-    }
-    template <class T>
-    void RemoveListener(T* object, void (T::*method)(Args...))
+    template <class T> void AddListener(T* object, void (T::*method)(Args...)) { Add(runtime, Bind(object, method)); }
+    template <class T> void RemoveListener(T* object, void (T::*method)(Args...))
     {
         Remove(runtime, IdentityOf(object, method));
     }
@@ -58,8 +52,7 @@ public:
     void RemoveAllListeners() { runtime.reset(); }
 
     // Persistent listeners, as bound when the scene is built.
-    template <class T>
-    void AddPersistentListener(T* object, void (T::*method)(Args...))
+    template <class T> void AddPersistentListener(T* object, void (T::*method)(Args...))
     {
         Add(persistent, Bind(object, method));
     }
@@ -67,8 +60,7 @@ public:
     {
         Add(persistent, Listener{{}, nullptr, nullptr, Wrap(std::move(function))});
     }
-    template <class T>
-    void RemovePersistentListener(T* object, void (T::*method)(Args...))
+    template <class T> void RemovePersistentListener(T* object, void (T::*method)(Args...))
     {
         Remove(persistent, IdentityOf(object, method));
     }
@@ -145,8 +137,7 @@ private:
         return [function = std::move(function)](Object*, Args... args) { function(args...); };
     }
 
-    template <class T, class M>
-    static Identity IdentityOf(T* object, M method)
+    template <class T, class M> static Identity IdentityOf(T* object, M method)
     {
         static_assert(sizeof(M) <= sizeof(Identity::method));
         Identity id{static_cast<const void*>(object), typeid(T), {}};
@@ -154,8 +145,7 @@ private:
         return id;
     }
 
-    template <class T>
-    static Listener Bind(T* object, void (T::*method)(Args...))
+    template <class T> static Listener Bind(T* object, void (T::*method)(Args...))
     {
         Listener listener;
         listener.identity = IdentityOf(object, method);

@@ -90,7 +90,8 @@ void DrawSprites(Scene& scene, DrawList& list, float screenHeight)
     }
     std::vector<SpriteRenderer*> renderers = scene.FindObjectsOfType<SpriteRenderer>();
     std::stable_sort(renderers.begin(), renderers.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->SortingOrder() < b->SortingOrder(); });
+                     [](const SpriteRenderer* a, const SpriteRenderer* b)
+                     { return a->SortingOrder() < b->SortingOrder(); });
     for (SpriteRenderer* renderer : renderers)
     {
         const Sprite* sprite = renderer->GetSprite().get();

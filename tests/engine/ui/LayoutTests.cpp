@@ -68,8 +68,9 @@ TEST_F(LayoutTest, CanvasScalesTheReferenceResolutionToTheScreen)
     EXPECT_FLOAT_EQ(c->ScaleFactor(), 0.5f);
     EXPECT_EQ(static_cast<RectTransform&>(canvas->GetTransform()).Size(), (Vector2{1080, 1920}));
     // A landscape window keeps the blend of both ratios.
-    EXPECT_NEAR(Canvas::ComputeScaleFactor({1280, 720}, {1080, 1920}, Canvas::ScreenMatchMode::MatchWidthOrHeight, 0.5f),
-                std::sqrt((1280.0f / 1080) * (720.0f / 1920)), 1e-5f);
+    EXPECT_NEAR(
+        Canvas::ComputeScaleFactor({1280, 720}, {1080, 1920}, Canvas::ScreenMatchMode::MatchWidthOrHeight, 0.5f),
+        std::sqrt((1280.0f / 1080) * (720.0f / 1920)), 1e-5f);
 }
 
 TEST_F(LayoutTest, AnchorsPivotAndSizeDeltaPlaceARect)

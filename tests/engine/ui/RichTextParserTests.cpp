@@ -61,13 +61,10 @@ TEST(RichTextParser, TableOfTagCases)
         {"bold inside a colour",
          "<color=#98C560><b>Total</b> 5</color>",
          {{"Total", Hex("#98C560"), true}, {" 5", Hex("#98C560")}}},
-        {"nested bold stays bold until the outer close", "<b>a<b>b</b>c</b>d",
-         {{"abc", Base, true}, {"d"}}},
+        {"nested bold stays bold until the outer close", "<b>a<b>b</b>c</b>d", {{"abc", Base, true}, {"d"}}},
         {"eight-digit colour carries alpha", "<color=#FF000080>x", {{"x", Color::FromRgba8(255, 0, 0, 128)}}},
-        {"unclosed colour runs to the end", "<color=#C56260>N/A and more",
-         {{"N/A and more", Hex("#C56260")}}},
-        {"stray closing tags are dropped unseen", "a</color>b</b>c</mspace>d</font-weight>e</shake>",
-         {{"abcde"}}},
+        {"unclosed colour runs to the end", "<color=#C56260>N/A and more", {{"N/A and more", Hex("#C56260")}}},
+        {"stray closing tags are dropped unseen", "a</color>b</b>c</mspace>d</font-weight>e</shake>", {{"abcde"}}},
         {"unknown tags are shown as text", "<i>x</i> <size=20>y", {{"<i>x</i> <size=20>y"}}},
         {"a bad colour value is shown as text", "<color=#12>x</color>", {{"<color=#12>x"}}},
         {"a lone angle bracket is a character", "1 < 2 <b>3</b>", {{"1 < 2 "}, {"3", Base, true}}},
@@ -80,9 +77,7 @@ TEST(RichTextParser, TableOfTagCases)
          "<mspace=0.6em><mspace=0.6em>1</mspace><color=#A5A5A5>h</color> </mspace>",
          {{"1", Base, false, 400, em06}, {"h", Hex("#A5A5A5")}, {" "}}},
         {"monospace in pixels", "<mspace=12>7", {{"7", Base, false, 400, {12, LengthUnit::Pixels}}}},
-        {"font weight nests",
-         "1.00<font-weight=300> K</font-weight>",
-         {{"1.00"}, {" K", Base, false, 300}}},
+        {"font weight nests", "1.00<font-weight=300> K</font-weight>", {{"1.00"}, {" K", Base, false, 300}}},
         {"font weight value", "<font-weight=700>x</font-weight>y", {{"x", Base, false, 700}, {"y"}}},
         {"line height in percent",
          "a<line-height=120%>\n</line-height>b",
@@ -120,8 +115,8 @@ TEST(RichTextParser, TableOfTagCases)
 
 TEST(RichTextParser, SpriteAttributes)
 {
-    auto elements = RichTextParser::Parse("<color=#00FF00><sprite index=3 tint=1><sprite name=\"coin\" color=#FF0000>",
-                                          {});
+    auto elements =
+        RichTextParser::Parse("<color=#00FF00><sprite index=3 tint=1><sprite name=\"coin\" color=#FF0000>", {});
     ASSERT_EQ(elements.size(), 2u);
     EXPECT_EQ(elements[0].spriteIndex, 3);
     EXPECT_EQ(elements[0].spriteTint, Hex("#00FF00"));

@@ -256,8 +256,8 @@ TEST_F(WidgetTest, ScrollViewScrollsByDragAndWheelAndClipsItsContent)
         if (command.type == DrawCommandType::PushClip)
         {
             ++depth;
-            sawViewportClip = sawViewportClip ||
-                              command.rect == ScreenRect{view.x, 1920 - view.YMax(), view.width, view.height};
+            sawViewportClip =
+                sawViewportClip || command.rect == ScreenRect{view.x, 1920 - view.YMax(), view.width, view.height};
         }
         else if (command.type == DrawCommandType::PopClip)
         {
