@@ -172,7 +172,7 @@ void ImageRow(GameObject& list, Image*& horizontalBar, Image*& verticalBar)
     Size(circle.GetGameObject(), 120, 120);
 
     // Pressing the arrow flips it, as a foldout indicator does.
-    Image& arrow = UiFactory::CreateImage(row, "Arrow", Color::FromRgba8(0xCC, 0xCC, 0xCC),
+    Image& arrow = UiFactory::CreateImage(row, "Flip Arrow", Color::FromRgba8(0xCC, 0xCC, 0xCC),
                                           SpriteFactory::Arrow(Engine::ArrowDirection::Down));
     Size(arrow.GetGameObject(), 110, 110);
     auto& flip = arrow.GetGameObject().AddComponent<Engine::Button>();
