@@ -26,6 +26,31 @@ public:
     std::vector<EffectGroup> effectGroups;
     // Mirrors the unlock entry that lists the asset; nothing reads it.
     bool isUnlocked = false;
+
+    // The saved level: 0 while the guid is absent from the save tree.
+    int GetCurrentLevel() const;
+    // The price of the next level: baseCost x costMultiplier^level. A costMultiplier of exactly 1
+    // gives no number (the bulk formula divides by costMultiplier - 1); content refuses it.
+    double GetCurrentCost() const;
+    double GetCurrentCost(int level) const;
+    // maxPurchases is 0 or more and the saved level has reached it; never for a negative maximum.
+    bool IsMaxed() const;
+
+    // The next level's price against the currency's stock (nothing is spent), or against an amount.
+    bool CanAfford() const;
+    bool CanAfford(double amount) const;
+    bool CheckPurchasable() const;
+
+    // Back to level 0 through the upgrade registry; nothing happens without one.
+    void ResetUpgrade() const;
+
+    // A new random guid in its 36-character text form (lower-case hex, 8-4-4-4-12).
+    void GenerateGuid();
+    static std::string NewGuid();
+
+    // An asset enabled without a guid gets a generated one. Such a guid lives only for this run, so
+    // content must author every guid (the loader refuses assets without one).
+    void OnEnable() override;
 };
 
 } // namespace UpgradeSystem

@@ -1,0 +1,95 @@
+#include "src/UpgradeSystem/UpgradeSo.h"
+
+#include "src/StaticReferences.h"
+#include "src/UpgradeSystem/CurrencyManager.h"
+#include "src/UpgradeSystem/UpgradeManager.h"
+#include "src/Utilities/CalcUtils.h"
+
+#include <cstdint>
+#include <random>
+
+namespace UpgradeSystem
+{
+
+int UpgradeSo::GetCurrentLevel() const
+{
+    const std::map<std::string, int>& levels = Corvanta::SaveData::StaticReferences::UpgradeLevels();
+    const auto found = levels.find(guid);
+    return found == levels.end() ? 0 : found->second;
+}
+
+double UpgradeSo::GetCurrentCost() const
+{
+    return GetCurrentCost(GetCurrentLevel());
+}
+
+double UpgradeSo::GetCurrentCost(int level) const
+{
+    return Corvanta::Utilities::CalcUtils::BuyXCost(1, baseCost, costMultiplier, level, 1);
+}
+
+bool UpgradeSo::IsMaxed() const
+{
+    return maxPurchases >= 0 && GetCurrentLevel() >= maxPurchases;
+}
+
+bool UpgradeSo::CanAfford() const
+{
+    return CurrencyManager::CheckAffordability(GetCurrentCost(), costCurrencyType, false);
+}
+
+bool UpgradeSo::CanAfford(double amount) const
+{
+    return amount >= GetCurrentCost();
+}
+
+bool UpgradeSo::CheckPurchasable() const
+{
+    return CanAfford();
+}
+
+void UpgradeSo::ResetUpgrade() const
+{
+    if (UpgradeManager* manager = UpgradeManager::Instance.Get())
+        manager->ResetUpgrade(*this);
+}
+
+std::string UpgradeSo::NewGuid()
+{
+    static std::mt19937_64 generator{[]
+                                     {
+                                         std::random_device device;
+                                         return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+                                     }()};
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::uint64_t high = generator();
+    std::uint64_t low = generator();
+    // Version 4 (random) with the standard variant bits, as any other tool would write one.
+    high = (high & ~std::uint64_t{0xF000}) | 0x4000;
+    low = (low & ~(std::uint64_t{0xC} << 60)) | (std::uint64_t{0x8} << 60);
+
+    std::string text;
+    text.reserve(36);
+    for (int nibble = 0; nibble < 32; ++nibble)
+    {
+        if (nibble == 8 || nibble == 12 || nibble == 16 || nibble == 20)
+            text.push_back('-');
+        const std::uint64_t word = nibble < 16 ? high : low;
+        const int shift = 60 - 4 * (nibble % 16);
+        text.push_back(Hex[(word >> shift) & 0xF]);
+    }
+    return text;
+}
+
+void UpgradeSo::GenerateGuid()
+{
+    guid = NewGuid();
+}
+
+void UpgradeSo::OnEnable()
+{
+    if (guid.empty())
+        GenerateGuid();
+}
+
+} // namespace UpgradeSystem
