@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/DataAsset.h"
+#include "src/UnlockNexus/UnlockKeys.h"
+
+namespace FoundationOfProgressNameSpace::BuildingScriptables
+{
+
+// How the screen wires one building tier: the unlock key that shows its row. The asset is named after the tier
+// class ("StarCradle" ... "InfinityCrucible"), as is the tier's BuildingData.
+class BuildingRowData : public Engine::DataAsset
+{
+public:
+    UnlockNexus::UnlockKeys buildingUnlockKey{};
+};
+
+} // namespace FoundationOfProgressNameSpace::BuildingScriptables

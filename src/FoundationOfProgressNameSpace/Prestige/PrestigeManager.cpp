@@ -1,0 +1,311 @@
+#include "src/FoundationOfProgressNameSpace/Prestige/PrestigeManager.h"
+
+#include <cmath>
+#include <limits>
+
+#include "src/EventHandler.h"
+#include "src/FoundationOfProgressNameSpace/FoundationOfProductionEvents.h"
+#include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
+#include "src/FoundationOfProgressNameSpace/Prestige/ResurgenceUnlockReferences.h"
+#include "src/StaticReferences.h"
+#include "src/TextColourStrings.h"
+#include "src/UnlockNexus/UnlockKeys.h"
+#include "src/Utilities/CalcUtils.h"
+#include "src/Utilities/Format.h"
+
+namespace FoundationOfProgressNameSpace::Prestige
+{
+
+using ::Corvanta::EventHandler;
+using ::Corvanta::SaveData::ResurgenceResets;
+using ::Corvanta::SaveData::StaticReferences;
+using ::Corvanta::SaveData::TextColourStrings;
+using ::Corvanta::Utilities::CalcUtils;
+using ::Corvanta::Utilities::Format;
+using UnlockNexus::UnlockKeys;
+using Refs = FoundationOfProductionStaticReferences;
+
+namespace
+{
+
+std::string N(double x)
+{
+    return CalcUtils::FormatNumber(x);
+}
+
+// The gain a stock buys on a reset price list. An infinite stock buys the most there is: the affordable count would
+// otherwise come back as the negative marker and block the reset for good.
+double GainFrom(double stock, double firstPrice, double ratio)
+{
+    if (std::isinf(stock) && stock > 0.0)
+        return std::numeric_limits<int>::max();
+    return CalcUtils::MaxAffordable(stock, firstPrice, ratio, 0.0, 1.0);
+}
+
+bool KeyUnlocked(UnlockKeys key)
+{
+    const auto& unlocks = StaticReferences::LiveTree().Unlocks;
+    const auto found = unlocks.find(key);
+    // A key the unlock manager has not written yet reads as locked.
+    return found != unlocks.end() && found->second;
+}
+
+void Show(const Engine::Ref<ResurgenceUnlockReferences>& entry, bool shown)
+{
+    if (ResurgenceUnlockReferences* e = entry.Get())
+        e->GetGameObject().SetActive(shown);
+}
+
+} // namespace
+
+double PrestigeManager::ResurgenceEnergyToGain() const
+{
+    return GainFrom(Refs::StarCradles(), minCradles, prestigeExponent);
+}
+
+double PrestigeManager::AdditionalCradlesRequired() const
+{
+    const double gain = ResurgenceEnergyToGain();
+    return CalcUtils::BuyXCost(1.0, minCradles, prestigeExponent, gain, 1.0) -
+           (Refs::StarCradles() - CalcUtils::BuyXCost(gain, minCradles, prestigeExponent, 0.0, 1.0));
+}
+
+double PrestigeManager::ContinuumShardsToGain() const
+{
+    return GainFrom(Refs::FopCurrencies().TemporalShards, minShards, ascendancyExponent);
+}
+
+double PrestigeManager::AdditionalShardsRequired() const
+{
+    const double gain = ContinuumShardsToGain();
+    return CalcUtils::BuyXCost(1.0, minShards, ascendancyExponent, gain, 1.0) -
+           (Refs::FopCurrencies().TemporalShards - CalcUtils::BuyXCost(gain, minShards, ascendancyExponent, 0.0, 1.0));
+}
+
+double PrestigeManager::ContinuumProductionCalculation() const
+{
+    return std::log2(Refs::ContinuumShards() + 1.0) + 1.0;
+}
+
+double PrestigeManager::ContinuumRealmOfResearchCalculation() const
+{
+    return Refs::ContinuumShards() * 0.01 + 1.0;
+}
+
+double PrestigeManager::ResurgenceProductionCalculation() const
+{
+    return Refs::ResurgenceEnergy() * 0.01 + 1.0;
+}
+
+void PrestigeManager::CalculateModifiers()
+{
+    Refs::SetContinuumProductionBuff(std::log2(Refs::ContinuumShards() + 1.0) + 1.0);
+    Refs::SetContinuumRealmOfResearchMultiplier(Refs::ContinuumShards() * 0.01 + 1.0);
+    Refs::SetResurgenceProductionMultiplier(Refs::ResurgenceEnergy() * 0.01 + 1.0);
+}
+
+void PrestigeManager::Prestige()
+{
+    const double gain = ResurgenceEnergyToGain();
+    // Nothing to gain: a second press in the same frame, or automatic Resurgence at a threshold of 0, would
+    // otherwise throw the run away and count a reset.
+    if (!(gain > 0.0))
+        return;
+    Refs::SetPrestiged(true);
+    Refs::SetTimesPrestiged(Refs::TimesPrestiged() + 1);
+    Refs::SetResurgenceEnergy(Refs::ResurgenceEnergy() + gain);
+    Refs::SetResurgenceResetData(ResurgenceResets{});
+    CalculateModifiers();
+    FoundationOfProductionEvents::OnPrestigeOne();
+}
+
+void PrestigeManager::Ascend()
+{
+    const double gain = ContinuumShardsToGain();
+    // As for a Resurgence: a reset that gains nothing does nothing.
+    if (!(gain > 0.0))
+        return;
+    Refs::SetAscended(true);
+    Refs::SetTimesAscended(Refs::TimesAscended() + 1);
+    Refs::SetContinuumShards(Refs::ContinuumShards() + gain);
+    Refs::Ascendancy().Prestige = ::Corvanta::SaveData::FopPrestige{};
+    CalculateModifiers();
+    FoundationOfProductionEvents::OnPrestigeTwo();
+}
+
+void PrestigeManager::BuyUnlock(const Engine::Ref<ResurgenceUnlockReferences>& entry, bool& flag)
+{
+    const ResurgenceUnlockReferences* e = entry.Get();
+    if (!e || Refs::ResurgenceEnergy() < e->cost)
+        return;
+    flag = true;
+    Refs::SetResurgenceEnergy(Refs::ResurgenceEnergy() - e->cost);
+    CalculateModifiers();
+    ShowOrHideUpgrades();
+}
+
+void PrestigeManager::UnlockAdditionalBuildings()
+{
+    BuyUnlock(additionalBuildings, Refs::Ascendancy().AdditionalBuildings);
+}
+
+void PrestigeManager::UnlockAutoBuyNebulaGenerator()
+{
+    BuyUnlock(autoBuyNebulaGenerator, Refs::Ascendancy().AutobuyNebulaGenerator);
+}
+
+void PrestigeManager::UnlockAutoBuyCelestialFoundry()
+{
+    BuyUnlock(autoBuyCelestialFoundry, Refs::Ascendancy().AutobuyCelestialFoundry);
+}
+
+void PrestigeManager::UnlockAutoBuyNovaSpire()
+{
+    BuyUnlock(autoBuyNovaSpire, Refs::Ascendancy().AutobuyNovaSpire);
+}
+
+void PrestigeManager::UnlockAutoBuyGalacticNexus()
+{
+    BuyUnlock(autoBuyGalacticNexus, Refs::Ascendancy().AutobuyGalacticNexus);
+}
+
+void PrestigeManager::UnlockAutoBuySingularityLoom()
+{
+    BuyUnlock(autoBuySingularityLoom, Refs::Ascendancy().AutobuySingularityLoom);
+}
+
+void PrestigeManager::UnlockAutoBuyEternityBeacon()
+{
+    BuyUnlock(autoBuyEternityBeacon, Refs::Ascendancy().AutobuyEternityBeacon);
+}
+
+void PrestigeManager::UnlockAutoBuyInfinityCrucible()
+{
+    BuyUnlock(autoBuyInfinityCrucible, Refs::Ascendancy().AutobuyInfinityCrucible);
+}
+
+void PrestigeManager::ShowOrHideUpgrades()
+{
+    const auto& a = Refs::Ascendancy();
+    // The key is read only while the entry is not owned yet.
+    const bool celestialFoundry = !a.AutobuyCelestialFoundry && KeyUnlocked(UnlockKeys::CelestialFoundry);
+    const bool novaSpire = !a.AutobuyNovaSpire && KeyUnlocked(UnlockKeys::NovaSpire);
+    const bool galacticNexus = !a.AutobuyGalacticNexus && KeyUnlocked(UnlockKeys::GalacticNexus);
+    const bool singularityLoom = !a.AutobuySingularityLoom && KeyUnlocked(UnlockKeys::SingularityLoom);
+    const bool eternityBeacon = !a.AutobuyEternityBeacon && KeyUnlocked(UnlockKeys::EternityBeacon);
+    const bool infinityCrucible = !a.AutobuyInfinityCrucible && KeyUnlocked(UnlockKeys::InfinityCrucible);
+
+    Show(additionalBuildings, false);
+    Show(autoBuyNebulaGenerator, !a.AutobuyNebulaGenerator);
+    Show(autoBuyCelestialFoundry, celestialFoundry);
+    Show(autoBuyNovaSpire, novaSpire);
+    Show(autoBuyGalacticNexus, galacticNexus);
+    Show(autoBuySingularityLoom, singularityLoom);
+    Show(autoBuyEternityBeacon, eternityBeacon);
+    Show(autoBuyInfinityCrucible, infinityCrucible);
+
+    FoundationOfProductionEvents::OnAutomatedBuildingsHideShow();
+}
+
+std::string PrestigeManager::ResurgenceInfoString() const
+{
+    return "<b>Resurgence Energy</b> | " + TextColourStrings::ColourGreen + N(Refs::ResurgenceEnergy()) +
+           "</color>\n<b>Gain</b> | " + TextColourStrings::ColourGreenAlt + N(ResurgenceEnergyToGain()) +
+           "</color>\n<b>Next In</b> | " + TextColourStrings::ColourOrange + N(AdditionalCradlesRequired()) +
+           "</color> " + TextColourStrings::ColourGrey + "Star Cradles</color>";
+}
+
+std::string PrestigeManager::ResurgenceMultiplierString() const
+{
+    return Format::Composite("<b>Production Multiplier</b> | {0}{1}", TextColourStrings::ColourGreen,
+                             Refs::ResurgenceProductionMultiplier());
+}
+
+std::string PrestigeManager::AscendancyInfoString() const
+{
+    return "<b>Continuum Shards</b> | " + TextColourStrings::ColourGreen + N(Refs::ContinuumShards()) +
+           "</color>\n<b>Gain</b> | " + TextColourStrings::ColourGreenAlt + N(ContinuumShardsToGain()) +
+           "</color>\n<b>Next In</b> | " + TextColourStrings::ColourGreen + N(AdditionalShardsRequired()) +
+           "</color> " + TextColourStrings::ColourGrey + "Temporal Shards</color>";
+}
+
+std::string PrestigeManager::AscendancyExponentString() const
+{
+    return "<b>Continuum Multiplier</b> | " + TextColourStrings::ColourGreen + N(Refs::ContinuumProductionBuff());
+}
+
+std::string PrestigeManager::RealmOfResearchString() const
+{
+    return "<b>Realm of Research Multiplier</b> | " + TextColourStrings::ColourGreen +
+           N(Refs::ContinuumRealmOfResearchMultiplier());
+}
+
+void PrestigeManager::OnEnable()
+{
+    EventHandler::OnUnlockNexusEvent.Subscribe(this, &PrestigeManager::ShowOrHideUpgrades);
+}
+
+void PrestigeManager::OnDisable()
+{
+    EventHandler::OnUnlockNexusEvent.Unsubscribe(this, &PrestigeManager::ShowOrHideUpgrades);
+}
+
+void PrestigeManager::Start()
+{
+    const auto bind = [this](const Engine::Ref<ResurgenceUnlockReferences>& entry, void (PrestigeManager::*handler)())
+    {
+        if (ResurgenceUnlockReferences* e = entry.Get(); e && e->unlockButton)
+            e->unlockButton->onClick.AddListener(this, handler);
+    };
+    bind(additionalBuildings, &PrestigeManager::UnlockAdditionalBuildings);
+    bind(autoBuyNebulaGenerator, &PrestigeManager::UnlockAutoBuyNebulaGenerator);
+    bind(autoBuyCelestialFoundry, &PrestigeManager::UnlockAutoBuyCelestialFoundry);
+    bind(autoBuyNovaSpire, &PrestigeManager::UnlockAutoBuyNovaSpire);
+    bind(autoBuyGalacticNexus, &PrestigeManager::UnlockAutoBuyGalacticNexus);
+    bind(autoBuySingularityLoom, &PrestigeManager::UnlockAutoBuySingularityLoom);
+    bind(autoBuyEternityBeacon, &PrestigeManager::UnlockAutoBuyEternityBeacon);
+    bind(autoBuyInfinityCrucible, &PrestigeManager::UnlockAutoBuyInfinityCrucible);
+    if (Engine::Button* button = resurgenceButton.Get())
+        button->onClick.AddListener(this, &PrestigeManager::Prestige);
+    if (Engine::Button* button = ascendancyButton.Get())
+        button->onClick.AddListener(this, &PrestigeManager::Ascend);
+    ShowOrHideUpgrades();
+    CalculateModifiers();
+}
+
+void PrestigeManager::Update()
+{
+    const double energyGain = ResurgenceEnergyToGain();
+    if (Engine::Button* button = resurgenceButton.Get())
+        button->SetInteractable(energyGain > 0.0);
+    if (!Refs::Ascendancy().AllOwned())
+    {
+        const double energy = Refs::ResurgenceEnergy();
+        for (const auto* entry : {&additionalBuildings, &autoBuyNebulaGenerator, &autoBuyCelestialFoundry,
+                                  &autoBuyNovaSpire, &autoBuyGalacticNexus, &autoBuySingularityLoom,
+                                  &autoBuyEternityBeacon, &autoBuyInfinityCrucible})
+        {
+            if (ResurgenceUnlockReferences* e = entry->Get(); e && e->unlockButton)
+                e->unlockButton->SetInteractable(energy >= e->cost);
+        }
+    }
+    if (Engine::Button* button = ascendancyButton.Get())
+        button->SetInteractable(ContinuumShardsToGain() > 0.0);
+
+    if (Engine::Text* text = resurgenceInfoText.Get())
+        text->SetText(ResurgenceInfoString());
+    if (Engine::Text* text = resurgenceMultiplierText.Get())
+        text->SetText(ResurgenceMultiplierString());
+    if (Engine::Text* text = ascendancyInfoText.Get())
+        text->SetText(AscendancyInfoString());
+    if (Engine::Text* text = ascendancyExponentText.Get())
+        text->SetText(AscendancyExponentString());
+    if (Engine::Text* text = realmOfResearchText.Get())
+        text->SetText(RealmOfResearchString());
+
+    // Last, so this frame's texts still show the values before the reset.
+    if (energyGain >= static_cast<double>(Refs::AutoPrestigeSavedValue()) && Refs::AutoPrestigeEnabled())
+        Prestige();
+}
+
+} // namespace FoundationOfProgressNameSpace::Prestige

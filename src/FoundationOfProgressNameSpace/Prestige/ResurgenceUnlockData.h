@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/DataAsset.h"
+
+namespace FoundationOfProgressNameSpace::Prestige
+{
+
+// The authored price and text of one Resurgence Energy entry. The asset is named after the reset manager's field
+// that holds the entry ("additionalBuildings", "autoBuyNebulaGenerator" ... "autoBuyInfinityCrucible").
+class ResurgenceUnlockData : public Engine::DataAsset
+{
+public:
+    double cost = 0.0;
+    std::string upgradeText;
+};
+
+} // namespace FoundationOfProgressNameSpace::Prestige
