@@ -1,6 +1,7 @@
 #include "scene/ContentLoading.h"
 
 #include "engine/core/Paths.h"
+#include "src/FoundationOfProgressNameSpace/FoundationContent.h"
 #include "src/TimeManagement/TimelineContent.h"
 
 namespace Corvanta
@@ -11,6 +12,7 @@ bool LoadContent()
     // Each asset family's loader is called from here; every family is read, so one start lists every fault.
     bool ok = true;
     ok = TimeManagement::TimelineContent::Load(Engine::Paths::ContentDirectory()) && ok;
+    ok = FoundationOfProgressNameSpace::FoundationContent::Load(Engine::Paths::ContentDirectory()) && ok;
     return ok;
 }
 
