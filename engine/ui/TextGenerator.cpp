@@ -30,6 +30,9 @@ struct Line
     float advance = 0; // to the next line's baseline
 };
 
+constexpr float SpriteScale = 0.9f;                // of the font size
+constexpr float SpriteCentreAboveBaseline = 0.35f; // of the font size
+
 size_t NextCharacter(const std::string& s, size_t i)
 {
     ++i;
@@ -338,9 +341,10 @@ TextLayout TextGenerator::Generate(const std::vector<RichTextElement>& elements,
             if (segment.sprite)
             {
                 PlacedSprite sprite;
-                sprite.x = x;
-                sprite.y = y - ascent;
-                sprite.size = settings.fontSize;
+                // A little smaller than its em of room, centred near the middle of lower-case letters.
+                sprite.size = settings.fontSize * SpriteScale;
+                sprite.x = x + (settings.fontSize - sprite.size) / 2;
+                sprite.y = y - settings.fontSize * SpriteCentreAboveBaseline - sprite.size / 2;
                 sprite.index = segment.element->spriteIndex;
                 sprite.name = segment.element->spriteName;
                 sprite.color = segment.element->spriteTint.value_or(style.color);
