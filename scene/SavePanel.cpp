@@ -5,9 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "src/Oracle.h"
 
 namespace Corvanta
@@ -87,53 +89,29 @@ Button& AddButton(Scene& scene, GameObject& parent, const std::string& name, con
 
 } // namespace
 
-SavePanel& SavePanel::Build(Scene& scene)
+namespace
 {
-    GameObject& root = scene.CreateObject<RectTransform>("SavePanel");
-    Engine::Canvas& canvas = root.AddComponent<Engine::Canvas>();
-    canvas.SetScaleMode(Engine::Canvas::ScaleMode::ScaleWithScreenSize);
-    // Above the game's screens, so the dialog covers everything.
-    canvas.SetSortingOrder(100);
-    SavePanel& panel = root.AddComponent<SavePanel>();
 
-    GameObject& box = scene.CreateObject<RectTransform>("Panel", &root);
-    const float height = 2 * Padding + 4 * ButtonHeight + 3 * Spacing + StatusHeight;
-    RectTransform& boxRect = RectOf(box);
-    boxRect.SetAnchors({0, 0}, {0, 0});
-    boxRect.SetPivot({0, 0});
-    boxRect.SetAnchoredPosition({Padding, Padding});
-    boxRect.SetSizeDelta({PanelWidth, height});
-    AddBackground(box, PanelColor, 24);
+struct Entry
+{
+    const char* name;
+    const char* label;
+    Color color;
+    void (SavePanel::*action)();
+    Engine::Ref<Button> SavePanel::*field;
+};
 
-    struct Entry
-    {
-        const char* name;
-        const char* label;
-        Color color;
-        void (SavePanel::*action)();
-        Engine::Ref<Button> SavePanel::*field;
-    };
-    const Entry entries[] = {
-        {"WipePreferencesButton", "Reset preferences", ButtonColor, &SavePanel::WipePreferences,
-         &SavePanel::wipePreferencesButton},
-        {"ExportButton", "Export save", ButtonColor, &SavePanel::Export, &SavePanel::exportButton},
-        {"ImportButton", "Import save", ButtonColor, &SavePanel::AskImport, &SavePanel::importButton},
-        {"WipeAllDataButton", "Wipe all data", DangerColor, &SavePanel::AskWipeAllData, &SavePanel::wipeAllDataButton},
-    };
-    float top = Padding;
-    for (const Entry& entry : entries)
-    {
-        Button& button = AddButton(scene, box, entry.name, entry.label, entry.color);
-        PlaceFromTop(button.GetGameObject(), top, ButtonHeight, Padding);
-        button.onClick.AddPersistentListener(&panel, entry.action);
-        panel.*entry.field = &button;
-        top += ButtonHeight + Spacing;
-    }
-    GameObject& status = scene.CreateObject<RectTransform>("Status", &box);
-    PlaceFromTop(status, top, StatusHeight, Padding);
-    panel.statusText = &AddLabel(scene, status, "", 30);
+const Entry Entries[] = {
+    {"WipePreferencesButton", "Reset preferences", ButtonColor, &SavePanel::WipePreferences,
+     &SavePanel::wipePreferencesButton},
+    {"ExportButton", "Export save", ButtonColor, &SavePanel::Export, &SavePanel::exportButton},
+    {"ImportButton", "Import save", ButtonColor, &SavePanel::AskImport, &SavePanel::importButton},
+    {"WipeAllDataButton", "Wipe all data", DangerColor, &SavePanel::AskWipeAllData, &SavePanel::wipeAllDataButton},
+};
 
-    // The dialog covers the whole screen so nothing behind it can be pressed while it asks.
+// The dialog covers the whole screen so nothing behind it can be pressed while it asks.
+void BuildConfirmDialog(Scene& scene, GameObject& root, SavePanel& panel)
+{
     GameObject& dialog = scene.CreateObject<RectTransform>("ConfirmDialog", &root);
     RectOf(dialog).FillParent();
     AddBackground(dialog, DimColor, 0);
@@ -161,6 +139,76 @@ SavePanel& SavePanel::Build(Scene& scene)
     panel.confirmNoButton = &no;
     panel.confirmDialog = &dialog;
     dialog.SetActive(false);
+}
+
+// A root canvas above the game's screens, so the dialog covers everything.
+GameObject& OverlayCanvas(Scene& scene, const char* name)
+{
+    GameObject& root = scene.CreateObject<RectTransform>(name);
+    Engine::Canvas& canvas = root.AddComponent<Engine::Canvas>();
+    canvas.SetScaleMode(Engine::Canvas::ScaleMode::ScaleWithScreenSize);
+    canvas.SetSortingOrder(100);
+    return root;
+}
+
+} // namespace
+
+SavePanel& SavePanel::Build(Scene& scene)
+{
+    GameObject& root = OverlayCanvas(scene, "SavePanel");
+    SavePanel& panel = root.AddComponent<SavePanel>();
+
+    GameObject& box = scene.CreateObject<RectTransform>("Panel", &root);
+    const float height = 2 * Padding + 4 * ButtonHeight + 3 * Spacing + StatusHeight;
+    RectTransform& boxRect = RectOf(box);
+    boxRect.SetAnchors({0, 0}, {0, 0});
+    boxRect.SetPivot({0, 0});
+    boxRect.SetAnchoredPosition({Padding, Padding});
+    boxRect.SetSizeDelta({PanelWidth, height});
+    AddBackground(box, PanelColor, 24);
+
+    float top = Padding;
+    for (const Entry& entry : Entries)
+    {
+        Button& button = AddButton(scene, box, entry.name, entry.label, entry.color);
+        PlaceFromTop(button.GetGameObject(), top, ButtonHeight, Padding);
+        button.onClick.AddPersistentListener(&panel, entry.action);
+        panel.*entry.field = &button;
+        top += ButtonHeight + Spacing;
+    }
+    GameObject& status = scene.CreateObject<RectTransform>("Status", &box);
+    PlaceFromTop(status, top, StatusHeight, Padding);
+    panel.statusText = &AddLabel(scene, status, "", 30);
+
+    BuildConfirmDialog(scene, root, panel);
+    return panel;
+}
+
+SavePanel& SavePanel::BuildInto(GameObject& list)
+{
+    Scene& scene = list.OwnerScene();
+    GameObject& box = scene.CreateObject<RectTransform>("SavePanel", &list);
+    auto& column = box.AddComponent<Engine::VerticalLayoutGroup>();
+    column.SetSpacing(Spacing);
+    column.SetChildForceExpandHeight(false);
+    SavePanel& panel = box.AddComponent<SavePanel>();
+
+    for (const Entry& entry : Entries)
+    {
+        Button& button = AddButton(scene, box, entry.name, entry.label, entry.color);
+        auto& size = button.GetGameObject().AddComponent<Engine::LayoutElement>();
+        size.SetMinHeight(ButtonHeight);
+        size.SetPreferredHeight(ButtonHeight);
+        button.onClick.AddPersistentListener(&panel, entry.action);
+        panel.*entry.field = &button;
+    }
+    GameObject& status = scene.CreateObject<RectTransform>("Status", &box);
+    auto& size = status.AddComponent<Engine::LayoutElement>();
+    size.SetMinHeight(StatusHeight);
+    size.SetPreferredHeight(StatusHeight);
+    panel.statusText = &AddLabel(scene, status, "", 30);
+
+    BuildConfirmDialog(scene, OverlayCanvas(scene, "SaveDialog"), panel);
     return panel;
 }
 

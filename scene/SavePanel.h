@@ -24,6 +24,8 @@ class SavePanel : public Engine::Component
 public:
     // Builds the panel on a canvas of its own, as a root of the scene.
     static SavePanel& Build(Engine::Scene& scene);
+    // Builds the four actions into a vertical list (the hub's settings), with the dialog on a canvas of its own.
+    static SavePanel& BuildInto(Engine::GameObject& list);
 
     Engine::Ref<Engine::Button> wipePreferencesButton;
     Engine::Ref<Engine::Button> wipeAllDataButton;

@@ -1,0 +1,182 @@
+#include "scene/GameScene.h"
+
+#include "engine/core/ExecutionOrder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "scene/UiKit.h"
+#include "src/EventHorizonNameSpace/EhStatsManager.h"
+#include "src/LayerSwitcher.h"
+#include "src/Oracle.h"
+#include "src/TimeManagement/TimeManager.h"
+#include "src/TimeManagement/TimelineContent.h"
+#include "src/UpgradeSystem/UpgradeManager.h"
+
+namespace Corvanta
+{
+
+namespace
+{
+
+using Tab = SceneContext::Tab;
+
+constexpr float TimelineBarHeight = UiKit::TimelineBarHeight;
+constexpr float GoalLineHeight = UiKit::GoalLineHeight;
+constexpr float TabBarHeight = UiKit::TabBarHeight;
+
+// Start order, lower first. Every priority of the game scene is set here, in one place.
+void SetStartOrder()
+{
+    // The game root wakes first, and its start (the load) runs before every start that reads the save tree.
+    Engine::ExecutionOrder::Set<Oracle>(-1000);
+    // The upgrade registry wakes before the upgradable entities are enabled, starts after the load, and starts
+    // before the tab switcher replays the saved tab.
+    Engine::ExecutionOrder::Set<UpgradeSystem::UpgradeManager>(-900);
+    // The tab switcher replays the saved tab once everything else has started.
+    Engine::ExecutionOrder::Set<LayerSwitcher>(100);
+    // Each frame the player's input comes first, so a tab switched by a click is the tab the clock steps and the
+    // statistics book in that same frame; the statistics follow the clock and book its new scale.
+    Engine::ExecutionOrder::Set<Engine::EventSystem>(-500);
+    Engine::ExecutionOrder::Set<EventHorizonNameSpace::EhStatsManager>(10);
+}
+
+Engine::GameObject& Strip(Engine::GameObject& canvas, const char* name, Engine::RectTransform::Edge edge, float inset,
+                          float height)
+{
+    Engine::GameObject& strip = canvas.OwnerScene().CreateObject<Engine::RectTransform>(name, &canvas);
+    Engine::RectTransform& rect = UiKit::RectOf(strip);
+    rect.FillParent();
+    rect.SetInsetAndSizeFromParentEdge(edge, inset, height);
+    return strip;
+}
+
+void BuildLogic(SceneContext& context)
+{
+    Engine::Scene& scene = context.scene;
+    context.logic = &scene.CreateObject("Logic");
+    context.LogicObject("Oracle").AddComponent<Oracle>();
+    context.LogicObject("UpgradeManager").AddComponent<UpgradeSystem::UpgradeManager>();
+
+    auto& clock = context.LogicObject("TimeManager").AddComponent<TimeManagement::TimeManager>();
+    if (TimeManagement::TimelineStatsData* authored = TimeManagement::TimelineContent::Loaded())
+    {
+        clock.UpgradableStats = authored->UpgradableStats;
+        clock.tags = authored->tags;
+    }
+    context.timeManager = &clock;
+    context.layerSwitcher = &context.LogicObject("LayerSwitcher").AddComponent<LayerSwitcher>();
+
+    scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+}
+
+void BuildFrame(SceneContext& context)
+{
+    Engine::GameObject& canvas = Engine::UiFactory::CreateCanvas(context.scene, "Canvas");
+    context.canvas = &canvas;
+    Engine::UiFactory::CreateImage(canvas, "Background", UiKit::Background);
+
+    context.timelineBar = &Strip(canvas, "TimelineBar", Engine::RectTransform::Edge::Top, 0, TimelineBarHeight);
+    context.RegisterId("TimelineBar", *context.timelineBar);
+    context.goalLine = &Strip(canvas, "GoalLine", Engine::RectTransform::Edge::Top, TimelineBarHeight, GoalLineHeight);
+    context.RegisterId("GoalLine", *context.goalLine);
+
+    // The middle: the open layer's panel, scrolled.
+    Engine::GameObject& middle = Strip(canvas, "LayerView", Engine::RectTransform::Edge::Top, 0, 0);
+    Engine::RectTransform& middleRect = UiKit::RectOf(middle);
+    middleRect.FillParent();
+    middleRect.SetOffsetMin({0, TabBarHeight});
+    middleRect.SetOffsetMax({0, -(TimelineBarHeight + GoalLineHeight)});
+    Engine::ScrollRect& scroll = Engine::UiFactory::CreateScrollView(middle, "Scroll");
+    scroll.GetGameObject().GetComponent<Engine::Image>()->SetColor(UiKit::Background);
+    scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    context.RegisterId("LayerScroll", scroll.GetGameObject());
+
+    for (int index = 0; index < SceneContext::TabCount; ++index)
+    {
+        const Tab tab = static_cast<Tab>(index);
+        Engine::GameObject& panel = UiKit::MakeColumn(scroll.Content()->GetGameObject(), SceneContext::PanelId(tab),
+                                                      UiKit::Spacing);
+        context.panels[index] = &panel;
+        context.RegisterId(SceneContext::PanelId(tab), panel);
+        context.AddLayerView(tab, panel);
+    }
+}
+
+} // namespace
+
+void SceneContext::AddLayerView(Tab tab, Engine::GameObject& view)
+{
+    if (!layerSwitcher)
+        throw std::logic_error("layer views are added once the tab switcher exists");
+    LayerSwitcher& switcher = *layerSwitcher;
+    LayerSwitcher::Objects* objects = nullptr;
+    switch (tab)
+    {
+    case Tab::Zero:
+        objects = &switcher.zeroObjects;
+        break;
+    case Tab::FoundationOfProduction:
+        objects = &switcher.oneObjects;
+        break;
+    case Tab::EnginesOfExpansion:
+        objects = &switcher.fiveObjects;
+        break;
+    case Tab::ChronicleArchives:
+        objects = &switcher.twentyObjects;
+        break;
+    case Tab::RealmOfResearch:
+        objects = &switcher.minusOneObjects;
+        break;
+    case Tab::CollapseOfTime:
+        objects = &switcher.minusFiveObjects;
+        break;
+    case Tab::TemporalRifts:
+        objects = &switcher.minusTwentyObjects;
+        break;
+    }
+    if (!objects)
+        throw std::logic_error("no layer for tab " + std::to_string(static_cast<int>(tab)));
+    objects->push_back(&view);
+    // An object shown by two layers is hidden once per switch; listing it twice would change nothing.
+    for (const auto& listed : switcher.toDisable)
+        if (listed.Get() == &view)
+            return;
+    switcher.toDisable.push_back(&view);
+}
+
+void BuildPlaceholderPanel(SceneContext& context, Tab tab, const std::string& title)
+{
+    UiKit::Card card = UiKit::MakeCard(context.Panel(tab), "Placeholder", title);
+    UiKit::MakeText(*card.body, "Note", "This realm is still forming.", UiKit::BodySize,
+                    Engine::TextAnchor::MiddleLeft, UiKit::Muted);
+}
+
+void BuildGameScene(Engine::Scene& scene)
+{
+    SetStartOrder();
+    SceneContext context(scene);
+    BuildLogic(context);
+    BuildFrame(context);
+
+    BuildTimelineBar(context);
+    BuildHubScreen(context);
+
+    // Each realm's screen fills its panel; a realm without one yet shows a placeholder, so its tab opens.
+    BuildPlaceholderPanel(context, Tab::FoundationOfProduction, "Foundation of Progress");
+    BuildPlaceholderPanel(context, Tab::RealmOfResearch, "Realm of Research");
+    BuildPlaceholderPanel(context, Tab::EnginesOfExpansion, "Engines of Expansion");
+    BuildPlaceholderPanel(context, Tab::CollapseOfTime, "Collapse of Time");
+    BuildPlaceholderPanel(context, Tab::ChronicleArchives, "Chronicle Archives");
+    BuildPlaceholderPanel(context, Tab::TemporalRifts, "Temporal Rifts");
+
+    // Last: the tab bar wires its buttons to every layer view the screens above added.
+    BuildTabBar(context);
+}
+
+} // namespace Corvanta

@@ -1,0 +1,114 @@
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
+#include "scene/GameScene.h"
+#include "scene/UiKit.h"
+#include "src/LayerSwitcher.h"
+
+namespace Corvanta
+{
+
+namespace
+{
+
+using Engine::GameObject;
+using Engine::TextAnchor;
+using Tab = SceneContext::Tab;
+
+struct TabEntry
+{
+    Tab tab;
+    const char* number;
+    const char* name;
+    Engine::Ref<Engine::Button> LayerSwitcher::*button;
+};
+
+// Number-line order, backward realms on the left.
+constexpr TabEntry Entries[] = {
+    {Tab::TemporalRifts, "-20", "Rifts", &LayerSwitcher::minusTwenty},
+    {Tab::CollapseOfTime, "-5", "Collapse", &LayerSwitcher::minusFive},
+    {Tab::RealmOfResearch, "-1", "Research", &LayerSwitcher::minusOne},
+    {Tab::Zero, "0", "Hub", &LayerSwitcher::zero},
+    {Tab::FoundationOfProduction, "+1", "Foundation", &LayerSwitcher::one},
+    {Tab::EnginesOfExpansion, "+5", "Engines", &LayerSwitcher::five},
+    {Tab::ChronicleArchives, "+20", "Archives", &LayerSwitcher::twenty},
+};
+
+Engine::Button& MakeTabButton(SceneContext& context, GameObject& bar, const TabEntry& entry)
+{
+    Engine::Button& button = UiKit::MakeButton(bar, SceneContext::TabId(entry.tab), "", -1, 0, 40);
+    GameObject& object = button.GetGameObject();
+    // The open tab's button cannot be pressed; that state is the one that must stand out.
+    Engine::ColorBlock colours = button.Colors();
+    colours.disabledColor = UiKit::SelectedFace;
+    button.SetColors(colours);
+
+    Engine::Text& number = UiKit::LabelOf(button);
+    number.SetText(std::string("<b>") + entry.number + "</b>");
+    number.SetWordWrapping(false);
+    UiKit::RectOf(number.GetGameObject()).SetAnchors({0, 0.45f}, {1, 1});
+    Engine::Text& name = UiKit::MakeText(object, "Name", entry.name, 24, TextAnchor::MiddleCenter, UiKit::Muted);
+    name.SetWordWrapping(false);
+    UiKit::RectOf(name.GetGameObject()).SetAnchors({0, 0.08f}, {1, 0.45f});
+
+    // Shown by the unlock tree when a realm opens, until the player has looked.
+    GameObject& highlight =
+        context.scene.CreateObject<Engine::RectTransform>(SceneContext::TabHighlightId(entry.tab), &object);
+    Engine::RectTransform& rect = UiKit::RectOf(highlight);
+    rect.SetAnchors({1, 1}, {1, 1});
+    rect.SetPivot({1, 1});
+    rect.SetSizeDelta({22, 22});
+    rect.SetAnchoredPosition({-10, -10});
+    auto& dot = highlight.AddComponent<Engine::Image>();
+    dot.SetSprite(Engine::SpriteFactory::Circle(22));
+    dot.SetColor(UiKit::Green);
+    dot.SetRaycastTarget(false);
+    highlight.SetActive(false);
+    context.RegisterId(SceneContext::TabHighlightId(entry.tab), highlight);
+
+    context.RegisterId(SceneContext::TabId(entry.tab), object);
+    return button;
+}
+
+} // namespace
+
+void BuildTabBar(SceneContext& context)
+{
+    GameObject& bar = context.scene.CreateObject<Engine::RectTransform>("TabBar", context.canvas);
+    Engine::RectTransform& rect = UiKit::RectOf(bar);
+    rect.FillParent();
+    rect.SetInsetAndSizeFromParentEdge(Engine::RectTransform::Edge::Bottom, 0, UiKit::TabBarHeight);
+    UiKit::AddBackground(bar, UiKit::Bar, 0);
+    auto& row = bar.AddComponent<Engine::HorizontalLayoutGroup>();
+    row.SetPadding({12, 12, 16, 24});
+    row.SetSpacing(8);
+    row.SetChildForceExpandWidth(true);
+    row.SetChildForceExpandHeight(true);
+    context.RegisterId("TabBar", bar);
+
+    Engine::Ref<Engine::ScrollRect> scroll;
+    if (GameObject* view = context.Find("LayerScroll"))
+        scroll = view->GetComponent<Engine::ScrollRect>();
+
+    LayerSwitcher& switcher = *context.layerSwitcher;
+    for (const TabEntry& entry : Entries)
+    {
+        Engine::Button& button = MakeTabButton(context, bar, entry);
+        UiKit::Size(button.GetGameObject(), 0, -1, 1);
+        // A newly opened layer starts at its top.
+        button.onClick.AddPersistentListener(
+            [scroll]
+            {
+                if (Engine::ScrollRect* view = scroll.Get())
+                    view->SetVerticalNormalizedPosition(1);
+            });
+        switcher.*entry.button = &button;
+    }
+}
+
+} // namespace Corvanta

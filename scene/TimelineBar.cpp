@@ -1,0 +1,99 @@
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "scene/GameScene.h"
+#include "scene/UiKit.h"
+#include "src/TimeManagement/TimeManager.h"
+
+namespace Corvanta
+{
+
+namespace
+{
+
+using Engine::GameObject;
+using Engine::TextAnchor;
+
+// The timeline: the left half is backward time, the right half forward time, and a mark sits at time zero. The
+// game writes the value every frame; the player only reads it.
+Engine::Slider& MakeTimeline(GameObject& parent)
+{
+    Engine::UiTheme theme = Engine::UiFactory::DefaultTheme();
+    theme.rowHeight = 90;
+    theme.accent = UiKit::ButtonFace;
+    theme.handle = UiKit::Green;
+    Engine::Slider& slider = Engine::UiFactory::CreateSlider(parent, "Timeline", theme);
+    GameObject& object = slider.GetGameObject();
+    if (Engine::Image* hitArea = object.GetComponent<Engine::Image>())
+        hitArea->SetRaycastTarget(false);
+    UiKit::Size(object, -1, 54);
+
+    GameObject& zero = object.OwnerScene().CreateObject<Engine::RectTransform>("TimeZero", &object);
+    Engine::RectTransform& rect = UiKit::RectOf(zero);
+    rect.SetAnchors({0.5f, 0.15f}, {0.5f, 0.85f});
+    rect.SetSizeDelta({4, 0});
+    auto& mark = zero.AddComponent<Engine::Image>();
+    mark.SetColor(UiKit::Muted);
+    mark.SetRaycastTarget(false);
+    // Under the handle, above the track.
+    zero.SetSiblingIndex(2);
+    return slider;
+}
+
+} // namespace
+
+void BuildTimelineBar(SceneContext& context)
+{
+    TimeManagement::TimeManager& clock = *context.timeManager;
+    GameObject& bar = *context.timelineBar;
+    UiKit::AddBackground(bar, UiKit::Bar, 0);
+    GameObject& column = UiKit::MakeColumn(bar, "Column", 8, {UiKit::Padding, UiKit::Padding, 20, 16});
+    UiKit::RectOf(column).FillParent();
+
+    Engine::Text& time = UiKit::MakeText(column, "TimeText", "", 60, TextAnchor::MiddleCenter);
+    UiKit::Size(time.GetGameObject(), -1, 84);
+    clock.timeText = &time;
+
+    Engine::Text& scale = UiKit::MakeText(column, "TimeScaleText", "Paused", UiKit::BodySize, TextAnchor::MiddleCenter);
+    UiKit::Size(scale.GetGameObject(), -1, 48);
+    clock.timeScaleText = &scale;
+
+    clock.timeLine = &MakeTimeline(column);
+
+    GameObject& limits = UiKit::MakeRow(column, "Limits", 40, 0);
+    Engine::Text& backward = UiKit::MakeText(limits, "MaxBackwardTimeText", "", 28, TextAnchor::MiddleLeft);
+    UiKit::Size(backward.GetGameObject(), 0, -1, 1);
+    Engine::Text& forward = UiKit::MakeText(limits, "MaxForwardTimeText", "", 28, TextAnchor::MiddleRight);
+    UiKit::Size(forward.GetGameObject(), 0, -1, 1);
+    clock.maxBackwardTimeText = &backward;
+    clock.maxForwardTimeText = &forward;
+
+    GameObject& offline = UiKit::MakeRow(column, "OfflineControls", 84, 14);
+    context.RegisterId("Timeline.OfflineControls", offline);
+    Engine::Text& gathered =
+        UiKit::MakeText(offline, "OfflineTimeText", "<b>Time Gathered</b> | ∞", UiKit::SmallSize);
+    UiKit::Size(gathered.GetGameObject(), 0, -1, 1);
+    clock.offlineTimeText = &gathered;
+
+    Engine::Text& activeLabel =
+        UiKit::MakeText(offline, "OfflineLabel", "Offline", 28, TextAnchor::MiddleRight, UiKit::Muted);
+    activeLabel.SetWordWrapping(false);
+    UiKit::Size(activeLabel.GetGameObject(), 100, -1);
+    Engine::Button& activate = UiKit::MakeButton(offline, "OfflineActivateButton", "Inactive", 190, 72, 30);
+    clock.offlineActivateButton = &activate;
+    clock.offlineActivateButtonText = &UiKit::LabelOf(activate);
+
+    Engine::Text& autoLabel =
+        UiKit::MakeText(offline, "AutoDisableLabel", "Auto-off", 28, TextAnchor::MiddleRight, UiKit::Muted);
+    autoLabel.SetWordWrapping(false);
+    UiKit::Size(autoLabel.GetGameObject(), 120, -1);
+    Engine::Button& autoDisable = UiKit::MakeButton(offline, "AutoDisableOfflineTimeButton", "Off", 110, 72, 30);
+    clock.autoDisableOfflineTimeButton = &autoDisable;
+    clock.autoDisableOfflineTimeButtonText = &UiKit::LabelOf(autoDisable);
+}
+
+} // namespace Corvanta

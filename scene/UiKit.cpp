@@ -1,0 +1,215 @@
+#include "scene/UiKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace Corvanta
+{
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAnchor;
+
+const Color UiKit::Background = Color::FromRgba8(0x12, 0x13, 0x18);
+const Color UiKit::Bar = Color::FromRgba8(0x1C, 0x1E, 0x26);
+const Color UiKit::CardFace = Color::FromRgba8(0x24, 0x27, 0x31);
+const Color UiKit::ButtonFace = Color::FromRgba8(0x3A, 0x3F, 0x4E);
+const Color UiKit::SelectedFace = Color::FromRgba8(0x4E, 0x62, 0x3A);
+const Color UiKit::TextColour = Color::FromRgba8(0xCC, 0xCC, 0xCC);
+const Color UiKit::Muted = Color::FromRgba8(0xA5, 0xA5, 0xA5);
+const Color UiKit::Green = Color::FromRgba8(0x98, 0xC5, 0x60);
+const Color UiKit::Orange = Color::FromRgba8(0xC6, 0x9B, 0x60);
+const Color UiKit::Red = Color::FromRgba8(0xC5, 0x62, 0x60);
+
+namespace
+{
+
+GameObject& Child(GameObject& parent, std::string name)
+{
+    return parent.OwnerScene().CreateObject<Engine::RectTransform>(std::move(name), &parent);
+}
+
+Color Scaled(Color c, float factor)
+{
+    return {std::min(1.0f, c.r * factor), std::min(1.0f, c.g * factor), std::min(1.0f, c.b * factor), c.a};
+}
+
+} // namespace
+
+Engine::RectTransform& UiKit::RectOf(GameObject& object)
+{
+    return static_cast<Engine::RectTransform&>(object.GetTransform());
+}
+
+Engine::LayoutElement& UiKit::Size(GameObject& object, float preferredWidth, float preferredHeight,
+                                   float flexibleWidth)
+{
+    Engine::LayoutElement* element = object.GetComponent<Engine::LayoutElement>();
+    if (!element)
+        element = &object.AddComponent<Engine::LayoutElement>();
+    if (preferredWidth >= 0)
+    {
+        element->SetMinWidth(preferredWidth);
+        element->SetPreferredWidth(preferredWidth);
+    }
+    if (preferredHeight >= 0)
+    {
+        element->SetMinHeight(preferredHeight);
+        element->SetPreferredHeight(preferredHeight);
+    }
+    if (flexibleWidth >= 0)
+        element->SetFlexibleWidth(flexibleWidth);
+    return *element;
+}
+
+GameObject& UiKit::MakeColumn(GameObject& parent, std::string name, float spacing, Engine::RectOffset padding)
+{
+    GameObject& column = Child(parent, std::move(name));
+    auto& group = column.AddComponent<Engine::VerticalLayoutGroup>();
+    group.SetSpacing(spacing);
+    group.SetPadding(padding);
+    group.SetChildForceExpandHeight(false);
+    group.SetChildForceExpandWidth(true);
+    return column;
+}
+
+GameObject& UiKit::MakeRow(GameObject& parent, std::string name, float height, float spacing,
+                           Engine::RectOffset padding)
+{
+    GameObject& row = Child(parent, std::move(name));
+    auto& group = row.AddComponent<Engine::HorizontalLayoutGroup>();
+    group.SetSpacing(spacing);
+    group.SetPadding(padding);
+    group.SetChildAlignment(TextAnchor::MiddleLeft);
+    group.SetChildForceExpandWidth(false);
+    group.SetChildForceExpandHeight(true);
+    if (height >= 0)
+        Size(row, -1, height);
+    return row;
+}
+
+Engine::Image& UiKit::AddBackground(GameObject& object, Color colour, int radius)
+{
+    auto& image = object.AddComponent<Engine::Image>();
+    image.SetSprite(radius > 0 ? Engine::SpriteFactory::RoundedRect(radius) : Engine::SpriteFactory::White());
+    image.SetType(radius > 0 ? Engine::Image::Type::Sliced : Engine::Image::Type::Simple);
+    image.SetColor(colour);
+    return image;
+}
+
+Engine::Text& UiKit::MakeText(GameObject& parent, std::string name, std::string content, float fontSize,
+                              TextAnchor alignment, Color colour)
+{
+    GameObject& object = Child(parent, std::move(name));
+    RectOf(object).FillParent();
+    auto& text = object.AddComponent<Engine::Text>();
+    text.SetText(std::move(content));
+    text.SetFontSize(fontSize);
+    text.SetAlignment(alignment);
+    text.SetColor(colour);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+Engine::Button& UiKit::MakeButton(GameObject& parent, std::string name, std::string label, float width,
+                                  float height, float fontSize)
+{
+    GameObject& object = Child(parent, std::move(name));
+    RectOf(object).SetSizeDelta({width >= 0 ? width : 300, height});
+    // The face is white and the button's tint gives it its colour, so every state reads at a glance.
+    Engine::Image& face = AddBackground(object, {1, 1, 1, 1});
+    auto& button = object.AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&face);
+    Engine::ColorBlock colours;
+    colours.normalColor = ButtonFace;
+    colours.highlightedColor = Scaled(ButtonFace, 1.2f);
+    colours.pressedColor = Scaled(ButtonFace, 0.75f);
+    colours.disabledColor = {ButtonFace.r, ButtonFace.g, ButtonFace.b, 0.4f};
+    button.SetColors(colours);
+    Engine::Text& text = MakeText(object, "Label", std::move(label), fontSize, TextAnchor::MiddleCenter);
+    RectOf(text.GetGameObject()).SetOffsetMin({12, 0});
+    RectOf(text.GetGameObject()).SetOffsetMax({-12, 0});
+    Size(object, width, height);
+    return button;
+}
+
+Engine::Text& UiKit::LabelOf(Engine::Button& button)
+{
+    return *button.GetGameObject().GetComponentInChildren<Engine::Text>(true);
+}
+
+UiKit::Row UiKit::MakeBuyRow(GameObject& parent, std::string name, std::string title, int textCount,
+                             std::string buttonLabel)
+{
+    Row row;
+    row.root = &MakeRow(parent, std::move(name), -1, Spacing, {Padding, Padding, 16, 16});
+    AddBackground(*row.root, CardFace);
+    Size(*row.root, -1, RowHeight);
+    auto& group = *row.root->GetComponent<Engine::HorizontalLayoutGroup>();
+    group.SetChildForceExpandHeight(false);
+    group.SetChildAlignment(TextAnchor::MiddleLeft);
+
+    row.name = &MakeText(*row.root, "Name", std::move(title), BodySize);
+    Size(row.name->GetGameObject(), 300, -1);
+    GameObject& texts = MakeColumn(*row.root, "Texts", 4);
+    Size(texts, 0, -1, 1);
+    for (int i = 0; i < textCount; ++i)
+        row.texts.push_back(&MakeText(texts, "Text" + std::to_string(i), "", SmallSize));
+    row.button = &MakeButton(*row.root, "BuyButton", std::move(buttonLabel), 260, ButtonHeight, SmallSize);
+    row.buttonText = &LabelOf(*row.button);
+    return row;
+}
+
+UiKit::Foldout UiKit::MakeFoldout(GameObject& parent, std::string name, std::string title)
+{
+    Foldout foldout;
+    foldout.root = &MakeColumn(parent, std::move(name), 8);
+    foldout.header = &MakeButton(*foldout.root, "Header", "", -1, ButtonHeight);
+    GameObject& header = foldout.header->GetGameObject();
+    // The header's face is a card; the whole bar takes the press.
+    Engine::ColorBlock colours = foldout.header->Colors();
+    colours.normalColor = CardFace;
+    colours.highlightedColor = Scaled(CardFace, 1.2f);
+    colours.pressedColor = Scaled(CardFace, 0.8f);
+    foldout.header->SetColors(colours);
+    foldout.title = &LabelOf(*foldout.header);
+    foldout.title->SetText("<b>" + std::move(title) + "</b>");
+    foldout.title->SetFontSize(HeadingSize);
+    foldout.title->SetAlignment(TextAnchor::MiddleLeft);
+    RectOf(foldout.title->GetGameObject()).SetOffsetMin({Padding, 0});
+
+    GameObject& arrow = Child(header, "Arrow");
+    Engine::RectTransform& arrowRect = RectOf(arrow);
+    arrowRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    arrowRect.SetPivot({1, 0.5f});
+    arrowRect.SetSizeDelta({44, 44});
+    arrowRect.SetAnchoredPosition({-Padding - 8, 0});
+    foldout.arrow = &arrow.AddComponent<Engine::Image>();
+    foldout.arrow->SetSprite(Engine::SpriteFactory::Arrow(Engine::ArrowDirection::Up));
+    foldout.arrow->SetColor(Muted);
+    foldout.arrow->SetRaycastTarget(false);
+
+    foldout.content = &MakeColumn(*foldout.root, "Content", Spacing, {Padding, Padding, 8, 16});
+    return foldout;
+}
+
+UiKit::Card UiKit::MakeCard(GameObject& parent, std::string name, std::string title)
+{
+    Card card;
+    card.root = &MakeColumn(parent, std::move(name), 12, {Padding, Padding, Padding, Padding});
+    AddBackground(*card.root, CardFace);
+    card.title = &MakeText(*card.root, "Title", "<b>" + std::move(title) + "</b>", HeadingSize);
+    card.body = &MakeColumn(*card.root, "Body", 12);
+    return card;
+}
+
+} // namespace Corvanta

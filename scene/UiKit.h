@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/ui/DrawList.h"
+#include "engine/ui/RectOffset.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+class Button;
+class GameObject;
+class Image;
+class LayoutElement;
+class RectTransform;
+class Text;
+} // namespace Engine
+
+namespace Corvanta
+{
+
+// The recurring pieces of the game's screens, in the dark theme built from the game's text colours. Every piece is
+// made to sit in a vertical list (its parent's layout group sizes it): it carries a layout element with its
+// preferred height, and fills the list's width.
+class UiKit
+{
+public:
+    // Palette.
+    static const Engine::Color Background; // behind everything
+    static const Engine::Color Bar;        // the timeline bar and the tab bar
+    static const Engine::Color CardFace;   // rows, cards and foldout headers
+    static const Engine::Color ButtonFace;
+    static const Engine::Color SelectedFace; // the open tab's button
+    static const Engine::Color TextColour;   // #CCCCCC, the game's neutral text
+    static const Engine::Color Muted;        // #A5A5A5, units
+    static const Engine::Color Green;        // #98C560, values
+    static const Engine::Color Orange;       // #C69B60, scaled values
+    static const Engine::Color Red;          // #C56260, unaffordable or stopped
+
+    // Sizes in canvas units (1080 x 1920 reference), chosen for a phone held in one hand.
+    static constexpr float TitleSize = 50;
+    static constexpr float HeadingSize = 42;
+    static constexpr float BodySize = 36;
+    static constexpr float SmallSize = 30;
+    static constexpr float RowHeight = 120;
+    static constexpr float ButtonHeight = 96;
+    static constexpr float Spacing = 16;
+    static constexpr float Padding = 24;
+    static constexpr int Radius = 18;
+    // The fixed strips of the game screen.
+    static constexpr float TimelineBarHeight = 400;
+    static constexpr float GoalLineHeight = 84;
+    static constexpr float TabBarHeight = 176;
+
+    static Engine::RectTransform& RectOf(Engine::GameObject& object);
+    // The object's layout element (added when missing) with the sizes given; a value below 0 leaves that size.
+    static Engine::LayoutElement& Size(Engine::GameObject& object, float preferredWidth, float preferredHeight,
+                                       float flexibleWidth = -1);
+
+    // A column or a row whose children are laid out by it; a column grows with its children.
+    static Engine::GameObject& MakeColumn(Engine::GameObject& parent, std::string name, float spacing = Spacing,
+                                          Engine::RectOffset padding = {});
+    static Engine::GameObject& MakeRow(Engine::GameObject& parent, std::string name, float height,
+                                       float spacing = Spacing, Engine::RectOffset padding = {});
+    // A rounded background on the object itself.
+    static Engine::Image& AddBackground(Engine::GameObject& object, Engine::Color colour, int radius = Radius);
+
+    // A text (rich text on) whose height follows its content when it sits in a column.
+    static Engine::Text& MakeText(Engine::GameObject& parent, std::string name, std::string text,
+                                  float fontSize = BodySize,
+                                  Engine::TextAnchor alignment = Engine::TextAnchor::MiddleLeft,
+                                  Engine::Color colour = TextColour);
+    // A button with a centred label; width below 0 lets a row or column size it.
+    static Engine::Button& MakeButton(Engine::GameObject& parent, std::string name, std::string label,
+                                      float width = 300, float height = ButtonHeight, float fontSize = BodySize);
+    static Engine::Text& LabelOf(Engine::Button& button);
+
+    // A producer's or an upgrade's row: the name, a column of texts beside it, and a buy button at the end.
+    struct Row
+    {
+        Engine::GameObject* root = nullptr;
+        Engine::Text* name = nullptr;
+        std::vector<Engine::Text*> texts;
+        Engine::Button* button = nullptr;
+        Engine::Text* buttonText = nullptr;
+    };
+    static Row MakeBuyRow(Engine::GameObject& parent, std::string name, std::string title, int textCount,
+                          std::string buttonLabel = "Buy");
+
+    // A header button with a title and an arrow, above a content column that the header opens and closes (wire it
+    // with a foldout manager, or toggle `content` yourself).
+    struct Foldout
+    {
+        Engine::GameObject* root = nullptr;
+        Engine::Button* header = nullptr;
+        Engine::Text* title = nullptr;
+        Engine::Image* arrow = nullptr;
+        Engine::GameObject* content = nullptr;
+    };
+    static Foldout MakeFoldout(Engine::GameObject& parent, std::string name, std::string title);
+
+    // A rounded card with a heading and a body column.
+    struct Card
+    {
+        Engine::GameObject* root = nullptr;
+        Engine::Text* title = nullptr;
+        Engine::GameObject* body = nullptr;
+    };
+    static Card MakeCard(Engine::GameObject& parent, std::string name, std::string title);
+};
+
+} // namespace Corvanta

@@ -1,0 +1,280 @@
+#include "scene/GameScene.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/DataAssets.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/StoreReview.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestPointer.h"
+#include "scene/ContentLoading.h"
+#include "scene/SceneRegistry.h"
+#include "src/EventHandler.h"
+#include "src/LayerSwitcher.h"
+#include "src/StaticReferences.h"
+#include "src/TimeManagement/TimeManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace
+{
+
+using Corvanta::SceneContext;
+using Corvanta::SaveData::StaticReferences;
+using Engine::UiTestPointer;
+using Tab = Corvanta::SaveData::SaveData::Tab;
+
+constexpr Tab AllTabs[] = {Tab::Zero,          Tab::RealmOfResearch, Tab::FoundationOfProduction, Tab::CollapseOfTime,
+                           Tab::EnginesOfExpansion, Tab::TemporalRifts,  Tab::ChronicleArchives};
+
+// The real game scene on a phone-sized screen, with the real content and a save directory of its own. The player
+// reaches it through the pointer only.
+class GameSceneTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Engine::DataAssets::Clear();
+        ASSERT_TRUE(Corvanta::LoadContent());
+    }
+    static void TearDownTestSuite() { Engine::DataAssets::Clear(); }
+
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() /
+              ("corvanta-game-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        Engine::Application::Reset();
+        Engine::Paths::SetDataDirectory(dir);
+        Engine::Screen::SetSize(1080, 1920);
+        Engine::StoreReview::SetReviewAllowed(false);
+        log.emplace();
+        Start();
+    }
+
+    void TearDown() override
+    {
+        Engine::Application::Reset();
+        log.reset();
+        Engine::StoreReview::SetReviewAllowed(false);
+        Engine::Paths::Reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    // A start of the game as the client does it: the scenes registered, scene 0 loaded, the first frames run.
+    static void Start()
+    {
+        Corvanta::RegisterAllScenes();
+        Engine::SceneManager::LoadScene(0);
+        UiTestPointer::Frame(2);
+    }
+
+    // Quits (the root writes the save) and starts again from the file, with nothing left in memory.
+    static void Restart()
+    {
+        Engine::Application::Close();
+        Engine::Application::Reset();
+        StaticReferences::InstallTree(std::make_unique<Corvanta::SaveData::SaveData>());
+        Engine::Screen::SetSize(1080, 1920);
+        Start();
+    }
+
+    static Engine::Scene& Scene() { return Engine::SceneManager::ActiveScene(); }
+
+    static Engine::GameObject& Object(const std::string& name)
+    {
+        Engine::GameObject* object = Scene().Find(name, true);
+        if (!object)
+            throw std::runtime_error("no object " + name);
+        return *object;
+    }
+    static Engine::RectTransform& RectOf(Engine::GameObject& object)
+    {
+        return static_cast<Engine::RectTransform&>(object.GetTransform());
+    }
+    static Engine::Button& TabButton(Tab tab) { return *Object(SceneContext::TabId(tab)).GetComponent<Engine::Button>(); }
+    static void ClickTab(Tab tab) { UiTestPointer::Click(RectOf(Object(SceneContext::TabId(tab)))); }
+    static std::string TextOf(const std::string& name) { return Object(name).GetComponent<Engine::Text>()->GetText(); }
+    static TimeManagement::TimeManager& Clock() { return *TimeManagement::TimeManager::timeManager.Get(); }
+
+    // What the player sees of the tab bar: the open layer's panel alone, and its button alone greyed out.
+    static void ExpectOpen(Tab open)
+    {
+        int notInteractable = 0;
+        for (Tab tab : AllTabs)
+        {
+            notInteractable += TabButton(tab).Interactable() ? 0 : 1;
+            EXPECT_EQ(TabButton(tab).Interactable(), tab != open) << SceneContext::TabName(tab);
+            EXPECT_EQ(Object(SceneContext::PanelId(tab)).ActiveInHierarchy(), tab == open)
+                << SceneContext::TabName(tab);
+        }
+        EXPECT_EQ(notInteractable, 1);
+        EXPECT_EQ(StaticReferences::LayerTab(), open);
+    }
+
+    std::filesystem::path dir;
+    std::optional<Engine::LogCapture> log;
+};
+
+TEST_F(GameSceneTest, NewGameOpensTheHubPausedWithAmberTime)
+{
+    ExpectOpen(Tab::Zero);
+    EXPECT_EQ(TextOf("TimeScaleText"), "Paused");
+    EXPECT_EQ(TextOf("TimeText").rfind("<color=#C69B60>", 0), 0u);
+    EXPECT_FLOAT_EQ(Object("Timeline").GetComponent<Engine::Slider>()->Value(), 0.5f);
+    EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0);
+}
+
+TEST_F(GameSceneTest, ForwardTabRunsTheClockForwardAndBackwardTabRunsItBack)
+{
+    ClickTab(Tab::FoundationOfProduction);
+    ExpectOpen(Tab::FoundationOfProduction);
+    UiTestPointer::Frame(60);
+    EXPECT_EQ(StaticReferences::TimeScale(), 1.0f);
+    EXPECT_GT(StaticReferences::CurrentTime(), 0.9f);
+    EXPECT_EQ(TextOf("TimeScaleText"), "Time Scale | <color=#98C560>1.0");
+    EXPECT_GT(Object("Timeline").GetComponent<Engine::Slider>()->Value(), 0.5f);
+
+    ClickTab(Tab::RealmOfResearch);
+    ExpectOpen(Tab::RealmOfResearch);
+    UiTestPointer::Frame(180);
+    EXPECT_EQ(StaticReferences::TimeScale(), -1.0f);
+    EXPECT_LT(StaticReferences::CurrentTime(), -1.0f);
+    EXPECT_LT(Object("Timeline").GetComponent<Engine::Slider>()->Value(), 0.5f);
+
+    // Every tab opens, each alone.
+    for (Tab tab : AllTabs)
+    {
+        ClickTab(tab);
+        ExpectOpen(tab);
+    }
+}
+
+TEST_F(GameSceneTest, ForwardLimitStopsIntoTheVoidLullUntilABackwardRealmRunsItDown)
+{
+    StaticReferences::SetCurrentTime(Clock().MaxForwardTime() - 0.05f);
+    ClickTab(Tab::EnginesOfExpansion);
+    UiTestPointer::Frame(60);
+    EXPECT_EQ(StaticReferences::TimeScale(), 0.0f);
+    EXPECT_EQ(TextOf("TimeScaleText"), "<color=#C56260><b>Void Lull</b>");
+    EXPECT_EQ(TextOf("TimeText").rfind("<color=#C56260>", 0), 0u);
+    EXPECT_GT(StaticReferences::TimeSpentInRealms().VoidLull, 0.9f);
+    EXPECT_EQ(StaticReferences::TimeSpentInRealms().EnginesOfExpansion, 0.0f);
+
+    ClickTab(Tab::CollapseOfTime);
+    UiTestPointer::Frame(30);
+    EXPECT_EQ(StaticReferences::TimeScale(), -1.0f);
+    EXPECT_LT(StaticReferences::CurrentTime(), Clock().MaxForwardTime() - 0.4f);
+}
+
+TEST_F(GameSceneTest, SavedTabIsOpenAgainAfterARestart)
+{
+    ClickTab(Tab::RealmOfResearch);
+    UiTestPointer::Frame(30);
+    Restart();
+    ExpectOpen(Tab::RealmOfResearch);
+    UiTestPointer::Frame(1);
+    EXPECT_EQ(StaticReferences::TimeScale(), -1.0f);
+}
+
+TEST_F(GameSceneTest, HubStatisticsCountTheTimePerRealmAndTheOpenFoldoutIsRemembered)
+{
+    ClickTab(Tab::FoundationOfProduction);
+    UiTestPointer::Frame(120);
+    ClickTab(Tab::Zero);
+    Engine::GameObject& statsContent = Object("StatsFoldout").GetChild(1);
+    ASSERT_FALSE(statsContent.ActiveSelf()) << "closed on a new game";
+    UiTestPointer::Click(RectOf(Object("StatsFoldout").GetChild(0)));
+    EXPECT_TRUE(statsContent.ActiveSelf());
+    EXPECT_TRUE(StaticReferences::SavedPreferences().StatsFoldout);
+    UiTestPointer::Frame(1);
+
+    const std::string shown = TextOf("TimeSpent");
+    EXPECT_NE(shown.find("<b>Foundation of Progress</b>"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("<b>Realm of Research</b>"), std::string::npos) << shown;
+    EXPECT_GT(StaticReferences::TimeSpentInRealms().FoundationOfProduction, 1.9f);
+    EXPECT_GT(StaticReferences::ScaledTimeSpentInRealms().FoundationOfProduction, 1.9f);
+    EXPECT_EQ(StaticReferences::ScaledTimeSpentInRealms().EventHorizon, 0.0f);
+
+    Restart();
+    EXPECT_TRUE(Object("StatsFoldout").GetChild(1).ActiveSelf());
+    EXPECT_FALSE(Object("StatsFoldout").GetChild(0).FindChild("Arrow")->GetComponent<Engine::Image>()->FlipVertical());
+    EXPECT_FALSE(Object("SettingsFoldout").GetChild(1).ActiveSelf());
+}
+
+TEST_F(GameSceneTest, OfflineTimeIsSwitchedOnByThePlayerAndDoublesTheScale)
+{
+    Engine::Button& activate = *Object("OfflineActivateButton").GetComponent<Engine::Button>();
+    EXPECT_FALSE(activate.Interactable());
+    Corvanta::EventHandler::AwayForTime(600);
+    EXPECT_TRUE(activate.Interactable());
+
+    UiTestPointer::Click(RectOf(activate.GetGameObject()));
+    EXPECT_TRUE(StaticReferences::OfflineTimeActive());
+    EXPECT_EQ(activate.GetGameObject().GetComponentInChildren<Engine::Text>()->GetText(), "Active");
+
+    ClickTab(Tab::FoundationOfProduction);
+    UiTestPointer::Frame(2);
+    EXPECT_EQ(StaticReferences::TimeScale(), 2.0f);
+    EXPECT_EQ(StaticReferences::OfflineTime(), 600.0);
+}
+
+TEST_F(GameSceneTest, OnlyOpeningCollapseOfTimeAsksForAStoreReviewAndOnlyWhenAllowed)
+{
+    const int before = Engine::StoreReview::RequestCount();
+    for (Tab tab : AllTabs)
+        ClickTab(tab);
+    EXPECT_EQ(Engine::StoreReview::RequestCount(), before);
+
+    Engine::StoreReview::SetReviewAllowed(true);
+    for (Tab tab : AllTabs)
+        ClickTab(tab);
+    EXPECT_EQ(Engine::StoreReview::RequestCount(), before + 1);
+}
+
+TEST_F(GameSceneTest, WipingFromTheHubSettingsStartsANewGameWhoseCountersStartAtZero)
+{
+    ClickTab(Tab::FoundationOfProduction);
+    UiTestPointer::Frame(120);
+    ClickTab(Tab::Zero);
+    // Hub time is booked in the very frame of the wipe: it must not carry the old game's sum into the new one.
+    UiTestPointer::Frame(120);
+    UiTestPointer::Click(RectOf(Object("SettingsFoldout").GetChild(0)));
+    ASSERT_TRUE(Object("SettingsFoldout").GetChild(1).ActiveSelf());
+    UiTestPointer::Click(RectOf(Object("WipeAllDataButton")));
+    UiTestPointer::Click(RectOf(Object("YesButton")));
+    UiTestPointer::Frame(30);
+
+    EXPECT_EQ(StaticReferences::TimeSpentInRealms().FoundationOfProduction, 0.0f);
+    EXPECT_LT(StaticReferences::TimeSpentInRealms().EventHorizon, 1.0f);
+    ExpectOpen(Tab::Zero);
+}
+
+TEST_F(GameSceneTest, SceneIdsNameTheSharedPieces)
+{
+    // Only a fresh build hands out the context; the ids it registered are the objects found here by name.
+    for (Tab tab : AllTabs)
+    {
+        EXPECT_NO_THROW(Object(SceneContext::TabId(tab)));
+        EXPECT_FALSE(Object(SceneContext::TabHighlightId(tab)).ActiveSelf());
+    }
+    Engine::GameObject& settings = Object("SettingsFoldout");
+    EXPECT_EQ(settings.GetChild(1).Name(), "Content");
+    EXPECT_NE(Scene().Find("Logic"), nullptr);
+    EXPECT_NE(Object("Logic").FindChild("Oracle"), nullptr);
+}
+
+} // namespace
