@@ -198,7 +198,8 @@ UiKit::Foldout UiKit::MakeFoldout(GameObject& parent, std::string name, std::str
     foldout.arrow->SetColor(Muted);
     foldout.arrow->SetRaycastTarget(false);
 
-    foldout.content = &MakeColumn(*foldout.root, "Content", Spacing, {Padding, Padding, 8, 16});
+    foldout.content = &MakeColumn(*foldout.root, "Content", Spacing, {Padding, Padding, Padding, Padding});
+    AddBackground(*foldout.content, CardFace);
     return foldout;
 }
 
