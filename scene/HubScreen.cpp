@@ -28,10 +28,11 @@ void BuildHubScreen(SceneContext& context)
     context.RegisterId("Hub.Statistics", *stats.root);
 
     UiKit::Foldout settings = UiKit::MakeFoldout(panel, "SettingsFoldout", "Settings");
-    context.hubSettingsContent = settings.content;
     context.RegisterId("Hub.Settings", *settings.root);
-    context.RegisterId("Hub.SettingsContent", *settings.content);
-    // The display preference controls go above the save actions, which come last.
+    // Controls that screens built later add to the settings land here, above the save actions, which come last.
+    GameObject& preferences = UiKit::MakeColumn(*settings.content, "Preferences", UiKit::Spacing);
+    context.hubSettingsContent = &preferences;
+    context.RegisterId("Hub.SettingsContent", preferences);
     SavePanel::BuildInto(*settings.content);
 
     auto& statsManager = context.LogicObject("EhStatsManager").AddComponent<EventHorizonNameSpace::EhStatsManager>();

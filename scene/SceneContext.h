@@ -44,7 +44,7 @@ public:
     Engine::GameObject* timelineBar = nullptr;
     // The strip under the timeline bar that holds the goal line (empty until its builder fills it).
     Engine::GameObject* goalLine = nullptr;
-    // The content of the hub's settings foldout: a vertical list; preference controls and save actions go here.
+    // A vertical list in the hub's settings foldout, above the save actions: preference controls go here.
     Engine::GameObject* hubSettingsContent = nullptr;
     LayerSwitcher* layerSwitcher = nullptr;
     TimeManagement::TimeManager* timeManager = nullptr;
