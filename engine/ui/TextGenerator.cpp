@@ -7,6 +7,12 @@ namespace Engine
 {
 namespace
 {
+// The renderer draws heavy weights with the bold face, so they must be measured with it too.
+bool DrawnBold(const RichTextStyle& style)
+{
+    return style.bold || style.fontWeight >= 600;
+}
+
 
 enum class PieceKind
 {
@@ -60,7 +66,7 @@ public:
 
     float Measure(const std::string& text, const RichTextStyle& style) const
     {
-        return measurer.MeasureWidth(text, settings.fontSize, style.bold, Monospace(style));
+        return measurer.MeasureWidth(text, settings.fontSize, DrawnBold(style), Monospace(style));
     }
 
     float AdvanceFor(const RichTextStyle& style) const
@@ -324,7 +330,7 @@ TextLayout TextGenerator::Generate(const std::vector<RichTextElement>& elements,
             {
                 const RichTextStyle& style = segment.element->style;
                 float mono = Resolve(style.monospace, settings.fontSize, settings.unitScale, settings.fontSize);
-                segment.width = measurer.MeasureWidth(segment.text, settings.fontSize, style.bold, mono);
+                segment.width = measurer.MeasureWidth(segment.text, settings.fontSize, DrawnBold(style), mono);
             }
             lineWidth += segment.width;
         }
