@@ -281,12 +281,24 @@ std::string Building::AffordableString()
     return Affordable() ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
 }
 
+// The row texts are rebuilt every frame on the tab, so they are appended into one reserved string each.
+
 std::string Building::OwnedString()
 {
     const FopBuilding& own = FopBuildingData();
-    std::string text = TextColourStrings::ColourGreen + N(own.NumberOwned()) + TextColourStrings::EndColour;
+    std::string text;
+    text.reserve(192);
+    text += TextColourStrings::ColourGreen;
+    text += N(own.NumberOwned());
+    text += TextColourStrings::EndColour;
     if (Creates())
-        text += " (+" + TextColourStrings::ColourGreenAlt + N(own.NumberPurchased) + TextColourStrings::EndColour + ")";
+    {
+        text += " (+";
+        text += TextColourStrings::ColourGreenAlt;
+        text += N(own.NumberPurchased);
+        text += TextColourStrings::EndColour;
+        text += ")";
+    }
     return text;
 }
 
@@ -299,24 +311,40 @@ std::string Building::ProductionString(double production, double creation)
 {
     if (StaticReferences::TimeScale() == 0.0f || production == 0.0)
         return "<b>Produces</b> | <color=#C56260>N/A</color>\n<b>Creates</b> | <color=#C56260>N/A</color>";
-    std::string text = "<b>Produces</b> | " + TextColourStrings::ColourGreen + CalcUtils::FormatProduction(production) +
-                       "</color> " + TextColourStrings::ColourGrey +
-                       buildingData->ProducedCurrencyString(std::abs(production - 1.0) > 0.001) + " /s</color>";
+    std::string text;
+    text.reserve(320);
+    text += "<b>Produces</b> | ";
+    text += TextColourStrings::ColourGreen;
+    text += CalcUtils::FormatProduction(production);
+    text += "</color> ";
+    text += TextColourStrings::ColourGrey;
+    text += buildingData->ProducedCurrencyString(std::abs(production - 1.0) > 0.001);
+    text += " /s</color>";
     if (Creates())
     {
-        text += "\n<b>Creates</b> | " + TextColourStrings::ColourGreen + CalcUtils::FormatProduction(creation) +
-                "</color> " + TextColourStrings::ColourGrey +
-                buildingData->ProducedBuildingString(std::abs(creation - 1.0) > 0.001) + " /s</color>";
+        text += '\n';
+        text += CreationString(creation);
     }
     return text;
 }
 
 std::string Building::CreationString()
 {
-    const double creation = Creation();
-    return "<b>Creates</b> | " + TextColourStrings::ColourGreen + CalcUtils::FormatProduction(creation) + "</color> " +
-           TextColourStrings::ColourGrey + buildingData->ProducedBuildingString(std::abs(creation - 1.0) > 0.001) +
-           " /s</color>";
+    return CreationString(Creation());
+}
+
+std::string Building::CreationString(double creation)
+{
+    std::string text;
+    text.reserve(160);
+    text += "<b>Creates</b> | ";
+    text += TextColourStrings::ColourGreen;
+    text += CalcUtils::FormatProduction(creation);
+    text += "</color> ";
+    text += TextColourStrings::ColourGrey;
+    text += buildingData->ProducedBuildingString(std::abs(creation - 1.0) > 0.001);
+    text += " /s</color>";
+    return text;
 }
 
 std::string Building::AdditionalInfoString()
@@ -325,34 +353,68 @@ std::string Building::AdditionalInfoString()
     const FopBuildingStats& stats = FopBuildingStatsData();
     const bool creates = Creates();
     std::string text;
+    text.reserve(768);
     if (Refs::Ascended())
-        text += "<b>Continuum Multiplier</b> | " + Oracle::colorHighlight + N(ContinuumMultiplier()) + "</color>\n\n";
-    text += "<b>" + buildingData->ProducedCurrencyString(own.Produced != 1.0) + " Produced</b> | " + N(own.Produced);
+    {
+        text += "<b>Continuum Multiplier</b> | ";
+        text += Oracle::colorHighlight;
+        text += N(ContinuumMultiplier());
+        text += "</color>\n\n";
+    }
+    text += "<b>";
+    text += buildingData->ProducedCurrencyString(own.Produced != 1.0);
+    text += " Produced</b> | ";
+    text += N(own.Produced);
     if (creates)
-        text += "\n<b>" + buildingData->ProducedBuildingString(own.Created != 1.0) + " Created</b> | " + N(own.Created);
-    text += "<line-height=120%>\n</line-height><b>Lifetime " +
-            buildingData->ProducedCurrencyString(stats.TotalProduction != 1.0) + " Produced</b> | " +
-            N(stats.TotalProduction);
+    {
+        text += "\n<b>";
+        text += buildingData->ProducedBuildingString(own.Created != 1.0);
+        text += " Created</b> | ";
+        text += N(own.Created);
+    }
+    text += "<line-height=120%>\n</line-height><b>Lifetime ";
+    text += buildingData->ProducedCurrencyString(stats.TotalProduction != 1.0);
+    text += " Produced</b> | ";
+    text += N(stats.TotalProduction);
     if (creates)
-        text += "\n<b>Lifetime " + buildingData->ProducedBuildingString(stats.TotalCreated != 1.0) + " Created</b> | " +
-                N(stats.TotalCreated);
+    {
+        text += "\n<b>Lifetime ";
+        text += buildingData->ProducedBuildingString(stats.TotalCreated != 1.0);
+        text += " Created</b> | ";
+        text += N(stats.TotalCreated);
+    }
     text += "<line-height=120%>";
-    text += creates ? "\n</line-height><b>Lifetime Purchased</b> | " + N(stats.TotalPurchased) : "</line-height>";
+    if (creates)
+    {
+        text += "\n</line-height><b>Lifetime Purchased</b> | ";
+        text += N(stats.TotalPurchased);
+    }
+    else
+    {
+        text += "</line-height>";
+    }
     return text;
 }
 
 std::string Building::UpgradesMathString()
 {
     const std::string& highlight = Oracle::colorHighlight;
-    std::string text = highlight + "<b>Production</b></color>\n";
+    std::string text;
+    text.reserve(512);
+    text += highlight;
+    text += "<b>Production</b></color>\n";
     if (UpgradableStat* stat = GetStat(StatType::FopProduction))
         text += stat->CachedBreakdown();
     if (!Creates())
         return text;
-    text += "\n" + highlight + "<b>Creation</b></color>\n";
+    text += '\n';
+    text += highlight;
+    text += "<b>Creation</b></color>\n";
     if (UpgradableStat* stat = GetStat(StatType::FopCreation))
         text += stat->CachedBreakdown();
-    text += "\n\n" + highlight + "<b>Cost Multiplier</b></color>\n";
+    text += "\n\n";
+    text += highlight;
+    text += "<b>Cost Multiplier</b></color>\n";
     if (UpgradableStat* stat = GetStat(StatType::FopCostMultiplier))
         text += stat->CachedBreakdown();
     return text;
@@ -367,9 +429,19 @@ std::string Building::CostString(double price)
 {
     const double currency = RequiredCurrency();
     const std::string& affordable = currency >= price ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
+    std::string text;
+    text.reserve(320);
+    text += "<b>Cost</b> | ";
+    text += affordable;
+    text += N(currency);
+    text += "</color>/ ";
+    text += affordable;
+    text += N(price);
+    text += "</color> ";
+    text += TextColourStrings::ColourGrey;
     // The unit stays open to the end of the text, as the row has always shown it.
-    return "<b>Cost</b> | " + affordable + N(currency) + "</color>/ " + affordable + N(price) + "</color> " +
-           TextColourStrings::ColourGrey + buildingData->RequiredCurrencyString(true);
+    text += buildingData->RequiredCurrencyString(true);
+    return text;
 }
 
 void Building::UpdateUI()

@@ -92,6 +92,7 @@ protected:
 private:
     // Builds the production text from rates already computed, so a redraw computes them once.
     std::string ProductionString(double production, double creation);
+    std::string CreationString(double creation);
     std::string CostString(double price);
 };
 
