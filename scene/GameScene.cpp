@@ -100,8 +100,8 @@ void BuildFrame(SceneContext& context)
     for (int index = 0; index < SceneContext::TabCount; ++index)
     {
         const Tab tab = static_cast<Tab>(index);
-        Engine::GameObject& panel = UiKit::MakeColumn(scroll.Content()->GetGameObject(), SceneContext::PanelId(tab),
-                                                      UiKit::Spacing);
+        Engine::GameObject& panel =
+            UiKit::MakeColumn(scroll.Content()->GetGameObject(), SceneContext::PanelId(tab), UiKit::Spacing);
         context.panels[index] = &panel;
         context.RegisterId(SceneContext::PanelId(tab), panel);
         context.AddLayerView(tab, panel);
@@ -153,8 +153,8 @@ void SceneContext::AddLayerView(Tab tab, Engine::GameObject& view)
 void BuildPlaceholderPanel(SceneContext& context, Tab tab, const std::string& title)
 {
     UiKit::Card card = UiKit::MakeCard(context.Panel(tab), "Placeholder", title);
-    UiKit::MakeText(*card.body, "Note", "This realm is still forming.", UiKit::BodySize,
-                    Engine::TextAnchor::MiddleLeft, UiKit::Muted);
+    UiKit::MakeText(*card.body, "Note", "This realm is still forming.", UiKit::BodySize, Engine::TextAnchor::MiddleLeft,
+                    UiKit::Muted);
 }
 
 void BuildGameScene(Engine::Scene& scene)

@@ -74,8 +74,7 @@ void BuildTimelineBar(SceneContext& context)
 
     GameObject& offline = UiKit::MakeRow(column, "OfflineControls", 84, 14);
     context.RegisterId("Timeline.OfflineControls", offline);
-    Engine::Text& gathered =
-        UiKit::MakeText(offline, "OfflineTimeText", "<b>Time Gathered</b> | ∞", UiKit::SmallSize);
+    Engine::Text& gathered = UiKit::MakeText(offline, "OfflineTimeText", "<b>Time Gathered</b> | ∞", UiKit::SmallSize);
     UiKit::Size(gathered.GetGameObject(), 0, -1, 1);
     clock.offlineTimeText = &gathered;
 

@@ -50,8 +50,7 @@ Engine::RectTransform& UiKit::RectOf(GameObject& object)
     return static_cast<Engine::RectTransform&>(object.GetTransform());
 }
 
-Engine::LayoutElement& UiKit::Size(GameObject& object, float preferredWidth, float preferredHeight,
-                                   float flexibleWidth)
+Engine::LayoutElement& UiKit::Size(GameObject& object, float preferredWidth, float preferredHeight, float flexibleWidth)
 {
     Engine::LayoutElement* element = object.GetComponent<Engine::LayoutElement>();
     if (!element)
@@ -120,8 +119,8 @@ Engine::Text& UiKit::MakeText(GameObject& parent, std::string name, std::string 
     return text;
 }
 
-Engine::Button& UiKit::MakeButton(GameObject& parent, std::string name, std::string label, float width,
-                                  float height, float fontSize)
+Engine::Button& UiKit::MakeButton(GameObject& parent, std::string name, std::string label, float width, float height,
+                                  float fontSize)
 {
     GameObject& object = Child(parent, std::move(name));
     RectOf(object).SetSizeDelta({width >= 0 ? width : 300, height});

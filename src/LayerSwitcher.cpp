@@ -14,8 +14,12 @@ namespace
 {
 
 constexpr LayerSwitcher::Tab AllTabs[] = {
-    LayerSwitcher::Tab::Zero,           LayerSwitcher::Tab::RealmOfResearch,    LayerSwitcher::Tab::FoundationOfProduction,
-    LayerSwitcher::Tab::CollapseOfTime, LayerSwitcher::Tab::EnginesOfExpansion, LayerSwitcher::Tab::TemporalRifts,
+    LayerSwitcher::Tab::Zero,
+    LayerSwitcher::Tab::RealmOfResearch,
+    LayerSwitcher::Tab::FoundationOfProduction,
+    LayerSwitcher::Tab::CollapseOfTime,
+    LayerSwitcher::Tab::EnginesOfExpansion,
+    LayerSwitcher::Tab::TemporalRifts,
     LayerSwitcher::Tab::ChronicleArchives,
 };
 

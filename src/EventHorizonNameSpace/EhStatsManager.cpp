@@ -151,8 +151,8 @@ void EhStatsManager::Update()
 void EhStatsManager::UpdateTimeSpent()
 {
     if (Engine::Text* text = timeSpent.Get())
-        text->SetText(BuildTimeSpentText(StaticReferences::TimeSpentInRealms(),
-                                         StaticReferences::ScaledTimeSpentInRealms()));
+        text->SetText(
+            BuildTimeSpentText(StaticReferences::TimeSpentInRealms(), StaticReferences::ScaledTimeSpentInRealms()));
 }
 
 std::string EhStatsManager::BuildTimeSpentText(const TimeSpentInRealms& real, const TimeSpentInRealms& scaled)
@@ -178,8 +178,8 @@ std::string EhStatsManager::BuildTimeSpentText(const TimeSpentInRealms& real, co
         if (realm.real > 0.0f)
             AppendSection(text, realm.title, realm.real, Duration(realm.scaled));
     AppendSection(text, "Void Lull", real.VoidLull, infinity);
-    text += TextColourStrings::ColourGreen + "Realtime</color>, " + TextColourStrings::ColourOrange +
-            "Scaled Time</color>";
+    text +=
+        TextColourStrings::ColourGreen + "Realtime</color>, " + TextColourStrings::ColourOrange + "Scaled Time</color>";
     return text;
 }
 

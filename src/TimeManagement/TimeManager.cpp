@@ -113,8 +113,7 @@ void TimeManager::Awake()
     {
         if (!UpgradableStats.contains(statType))
         {
-            Engine::Log::Error("The timeline clock lacks its stat " + StatName(statType) + "; the clock stands.",
-                               this);
+            Engine::Log::Error("The timeline clock lacks its stat " + StatName(statType) + "; the clock stands.", this);
             SetEnabled(false);
             return;
         }
@@ -209,10 +208,11 @@ void TimeManager::Update()
     else
         Write(timeScaleText, "Paused");
 
-    const std::string& prefix = timeScale != 0.0f            ? TextColourStrings::ColourGreen
+    const std::string& prefix = timeScale != 0.0f        ? TextColourStrings::ColourGreen
                                 : (realmTab || !canMove) ? TextColourStrings::ColourRed
                                                          : TextColourStrings::ColourOrange;
-    Write(timeText, prefix + CalcUtils::FormatTime(time, false, true, 0.6f, true, false, TextColourStrings::ColourGrey));
+    Write(timeText,
+          prefix + CalcUtils::FormatTime(time, false, true, 0.6f, true, false, TextColourStrings::ColourGrey));
 
     if (!Engine::Mathf::Approximately(previous, timeScale))
         EventHandler::UpdateTextsForTimeScale();

@@ -36,8 +36,13 @@ using Corvanta::SaveData::StaticReferences;
 using Engine::UiTestPointer;
 using Tab = Corvanta::SaveData::SaveData::Tab;
 
-constexpr Tab AllTabs[] = {Tab::Zero,          Tab::RealmOfResearch, Tab::FoundationOfProduction, Tab::CollapseOfTime,
-                           Tab::EnginesOfExpansion, Tab::TemporalRifts,  Tab::ChronicleArchives};
+constexpr Tab AllTabs[] = {Tab::Zero,
+                           Tab::RealmOfResearch,
+                           Tab::FoundationOfProduction,
+                           Tab::CollapseOfTime,
+                           Tab::EnginesOfExpansion,
+                           Tab::TemporalRifts,
+                           Tab::ChronicleArchives};
 
 // The real game scene on a phone-sized screen, with the real content and a save directory of its own. The player
 // reaches it through the pointer only.
@@ -53,9 +58,8 @@ protected:
 
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() /
-              ("corvanta-game-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = std::filesystem::temp_directory_path() / ("corvanta-game-" + std::to_string(::getpid()) + "-" +
+                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         Engine::Application::Reset();
         Engine::Paths::SetDataDirectory(dir);
@@ -105,7 +109,10 @@ protected:
     {
         return static_cast<Engine::RectTransform&>(object.GetTransform());
     }
-    static Engine::Button& TabButton(Tab tab) { return *Object(SceneContext::TabId(tab)).GetComponent<Engine::Button>(); }
+    static Engine::Button& TabButton(Tab tab)
+    {
+        return *Object(SceneContext::TabId(tab)).GetComponent<Engine::Button>();
+    }
     static void ClickTab(Tab tab) { UiTestPointer::Click(RectOf(Object(SceneContext::TabId(tab)))); }
     static std::string TextOf(const std::string& name) { return Object(name).GetComponent<Engine::Text>()->GetText(); }
     static TimeManagement::TimeManager& Clock() { return *TimeManagement::TimeManager::timeManager.Get(); }

@@ -13,8 +13,13 @@ namespace
 using Corvanta::LayerSwitcher;
 using Engine::LogLevel;
 
-constexpr Tab AllTabs[] = {Tab::Zero,          Tab::RealmOfResearch, Tab::FoundationOfProduction, Tab::CollapseOfTime,
-                           Tab::EnginesOfExpansion, Tab::TemporalRifts,  Tab::ChronicleArchives};
+constexpr Tab AllTabs[] = {Tab::Zero,
+                           Tab::RealmOfResearch,
+                           Tab::FoundationOfProduction,
+                           Tab::CollapseOfTime,
+                           Tab::EnginesOfExpansion,
+                           Tab::TemporalRifts,
+                           Tab::ChronicleArchives};
 
 // The clock plus a tab bar with one button and one panel per layer; the hub's array also holds a shared object
 // that the Foundation shows as well.
@@ -48,8 +53,8 @@ protected:
                 for (Tab tab : AllTabs)
                 {
                     const std::string name = std::to_string(static_cast<int>(tab));
-                    auto& button = scene.CreateObject<Engine::RectTransform>("Tab" + name, &bar)
-                                       .AddComponent<Engine::Button>();
+                    auto& button =
+                        scene.CreateObject<Engine::RectTransform>("Tab" + name, &bar).AddComponent<Engine::Button>();
                     auto& panel = scene.CreateObject("Panel" + name);
                     panels[tab] = &panel;
                     switcher.toDisable.push_back(&panel);
@@ -88,10 +93,7 @@ protected:
         return *Switcher();
     }
 
-    static LayerSwitcher* Switcher()
-    {
-        return Engine::SceneManager::ActiveScene().FindObjectOfType<LayerSwitcher>();
-    }
+    static LayerSwitcher* Switcher() { return Engine::SceneManager::ActiveScene().FindObjectOfType<LayerSwitcher>(); }
 
     // What the player sees: the open panels and the buttons that cannot be pressed.
     void ExpectOpen(Tab open)

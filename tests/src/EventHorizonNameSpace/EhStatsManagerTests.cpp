@@ -170,8 +170,8 @@ TEST_F(EhStatsManagerTest, HubTextListsOnlyRealmsVisitedWithInfinityForTheHubAnd
     const std::string& shown = text->GetText();
     const size_t foundation = shown.find("<b>Foundation of Progress</b>\n<color=#98C560>" + F(1) +
                                          "</color>\n<color=#C69B60>" + F(1) + "</color>");
-    const size_t rifts = shown.find("<b>Temporal Rifts</b>\n<color=#98C560>" + F(1) + "</color>\n<color=#C69B60>" +
-                                    F(3) + "</color>");
+    const size_t rifts =
+        shown.find("<b>Temporal Rifts</b>\n<color=#98C560>" + F(1) + "</color>\n<color=#C69B60>" + F(3) + "</color>");
     const size_t voidLull = shown.find("<b>Void Lull</b>");
     ASSERT_NE(foundation, std::string::npos) << shown;
     ASSERT_NE(rifts, std::string::npos) << shown;

@@ -55,8 +55,7 @@ protected:
     }
 
     // Builds the clock (and whatever `more` adds) and runs the first frame: wake, enable, start.
-    TimeManagement::TimeManager& LoadClock(std::function<void(Engine::Scene&)> more = {},
-                                           bool withStats = true)
+    TimeManagement::TimeManager& LoadClock(std::function<void(Engine::Scene&)> more = {}, bool withStats = true)
     {
         Engine::SceneManager::LoadSceneWith(
             [this, more, withStats](Engine::Scene& scene)
@@ -75,8 +74,8 @@ protected:
                 clock.maxForwardTimeText = &AddText(scene, bar, "MaxForward");
                 clock.maxBackwardTimeText = &AddText(scene, bar, "MaxBackward");
                 clock.offlineTimeText = &AddText(scene, bar, "Offline");
-                clock.timeLine = &scene.CreateObject<Engine::RectTransform>("Timeline", &bar)
-                                      .AddComponent<Engine::Slider>();
+                clock.timeLine =
+                    &scene.CreateObject<Engine::RectTransform>("Timeline", &bar).AddComponent<Engine::Slider>();
                 auto& activate = scene.CreateObject<Engine::RectTransform>("Activate", &bar);
                 clock.offlineActivateButton = &activate.AddComponent<Engine::Button>();
                 clock.offlineActivateButtonText = &AddText(scene, activate, "Label");

@@ -219,11 +219,7 @@ TEST_F(ClockTest, SliderPlacesTimeZeroInTheMiddleAndTheLimitsAtTheEnds)
         float time;
         float value;
     } cases[] = {
-        {0.0f, 0.5f},
-        {clock.MaxBackwardTime(), 0.0f},
-        {clock.MaxForwardTime(), 1.0f},
-        {60.0f, 0.75f},
-        {-55.0f, 0.25f},
+        {0.0f, 0.5f}, {clock.MaxBackwardTime(), 0.0f}, {clock.MaxForwardTime(), 1.0f}, {60.0f, 0.75f}, {-55.0f, 0.25f},
     };
     for (const auto& c : cases)
     {

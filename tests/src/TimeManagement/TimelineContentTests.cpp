@@ -19,7 +19,8 @@ TEST(TimelineContentTest, RealContentLoadsTheFourClockStats)
     TimeManagement::TimelineStatsData* data = TimelineContent::Loaded();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->tags, std::vector<std::string>{"Timeline"});
-    for (StatType type : {StatType::MaxTime, StatType::MaxForwardsTime, StatType::MaxBackwardsTime, StatType::TimeScale})
+    for (StatType type :
+         {StatType::MaxTime, StatType::MaxForwardsTime, StatType::MaxBackwardsTime, StatType::TimeScale})
         EXPECT_TRUE(data->UpgradableStats.contains(type)) << static_cast<int>(type);
     EXPECT_GT(data->UpgradableStats[StatType::MaxTime].CachedValue(), 0.0);
     EXPECT_GT(data->UpgradableStats[StatType::TimeScale].CachedValue(), 0.0);
@@ -54,8 +55,7 @@ TEST(TimelineContentTest, BrokenFilesAreRefusedNamingFileAssetAndField)
         {R"({"name": "Clock", "UpgradableStats": {"MaxTime": {"baseValue": "60"}, "MaxForwardsTime": {"baseValue": 0},
              "MaxBackwardsTime": {"baseValue": 0}, "TimeScale": {"baseValue": 1}}})",
          "field 'UpgradableStats.MaxTime.baseValue': must be a finite number"},
-        {"{\"name\": \"Clock\", \"tag\": [], \"UpgradableStats\": {" + good + "}}",
-         "field 'tag': unknown field"},
+        {"{\"name\": \"Clock\", \"tag\": [], \"UpgradableStats\": {" + good + "}}", "field 'tag': unknown field"},
     };
     for (const auto& c : cases)
     {
