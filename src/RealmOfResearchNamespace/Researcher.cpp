@@ -1,0 +1,315 @@
+#include "src/RealmOfResearchNamespace/Researcher.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "src/EventHandler.h"
+#include "src/FoundationOfProgressNameSpace/BuildingReferences.h"
+#include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
+#include "src/RealmOfResearchNamespace/FopConsumptionManager.h"
+#include "src/RealmOfResearchNamespace/RealmOfResearchEvents.h"
+#include "src/RealmOfResearchNamespace/ResearchScriptables/ResearchData.h"
+#include "src/StaticReferences.h"
+#include "src/TextColourStrings.h"
+#include "src/Utilities/CalcUtils.h"
+
+namespace RealmOfResearchNamespace
+{
+
+using ::Corvanta::EventHandler;
+using ::Corvanta::SaveData::RorBuilding;
+using ::Corvanta::SaveData::StaticReferences;
+using ::Corvanta::SaveData::TextColourStrings;
+using ::Corvanta::Utilities::CalcUtils;
+using FoundationOfProgressNameSpace::BuildingReferences;
+using FopRefs = FoundationOfProgressNameSpace::FoundationOfProductionStaticReferences;
+
+namespace
+{
+
+std::string N(double x)
+{
+    return CalcUtils::FormatNumber(x, false, 400.0f, true, 0.6f);
+}
+
+[[noreturn]] void NotImplemented(const char* member)
+{
+    throw std::logic_error(std::string("Researcher::") + member + " is not implemented for this tier");
+}
+
+// A price that is not a finite number never passes: a NaN price would slip past a "currency < price" test and the
+// clamping setter would then store the largest double.
+bool CanPay(double price, double currency)
+{
+    return std::isfinite(price) && price <= currency;
+}
+
+} // namespace
+
+RorBuilding& Researcher::BuildingData()
+{
+    NotImplemented("BuildingData");
+}
+
+void Researcher::SetBuildingData(const RorBuilding&)
+{
+    NotImplemented("SetBuildingData");
+}
+
+RorBuilding& Researcher::BuildingCreatedData()
+{
+    NotImplemented("BuildingCreatedData");
+}
+
+void Researcher::SetBuildingCreatedData(const RorBuilding&)
+{
+    NotImplemented("SetBuildingCreatedData");
+}
+
+double Researcher::RequiredCurrency()
+{
+    NotImplemented("RequiredCurrency");
+}
+
+void Researcher::SetRequiredCurrency(double)
+{
+    NotImplemented("SetRequiredCurrency");
+}
+
+double Researcher::ProducedCurrency()
+{
+    NotImplemented("ProducedCurrency");
+}
+
+void Researcher::SetProducedCurrency(double)
+{
+    NotImplemented("SetProducedCurrency");
+}
+
+bool Researcher::AutoBuy()
+{
+    NotImplemented("AutoBuy");
+}
+
+double Researcher::BaseCost() const
+{
+    return buildingData ? buildingData->baseCost : 0.0;
+}
+
+double Researcher::CostExponent() const
+{
+    return buildingData ? buildingData->costExponent : 0.0;
+}
+
+double Researcher::BaseProduction() const
+{
+    return buildingData ? buildingData->baseProduction : 0.0;
+}
+
+double Researcher::BaseCreation() const
+{
+    return buildingData ? buildingData->baseCreation : 0.0;
+}
+
+bool Researcher::Creates() const
+{
+    return buildingData && buildingData->creates;
+}
+
+double Researcher::ConsumptionBuff() const
+{
+    const FopConsumptionManager* consumption = fopConsumptionManager.Get();
+    return 1.0 + (consumption ? consumption->GetResearcherMultiplier(researcherType) : 0.0);
+}
+
+double Researcher::Production()
+{
+    return BaseProduction() * BuildingData().NumberOwned() * FopRefs::ContinuumRealmOfResearchMultiplier() *
+           ConsumptionBuff();
+}
+
+double Researcher::Creation()
+{
+    return BaseCreation() * BuildingData().NumberOwned() * FopRefs::ContinuumRealmOfResearchMultiplier() *
+           ConsumptionBuff();
+}
+
+int Researcher::PurchaseAmount()
+{
+    // The research tiers have no cost-multiplier stat.
+    return CalcUtils::PurchaseAmount(RequiredCurrency(), BaseCost(), CostExponent(), BuildingData().NumberPurchased,
+                                     1.0);
+}
+
+double Researcher::Cost()
+{
+    return CalcUtils::BuyXCost(PurchaseAmount(), BaseCost(), CostExponent(), BuildingData().NumberPurchased, 1.0);
+}
+
+bool Researcher::Affordable()
+{
+    return RequiredCurrency() >= Cost();
+}
+
+std::string Researcher::AffordableString()
+{
+    return Affordable() ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
+}
+
+int Researcher::AutoBuyAmount()
+{
+    return CalcUtils::AutoPurchaseAmount(RequiredCurrency(), BaseCost(), CostExponent(),
+                                         BuildingData().NumberPurchased, 1.0);
+}
+
+void Researcher::Produce(float elapsedTime)
+{
+    const double elapsed = elapsedTime;
+    if (!Creates())
+    {
+        SetProducedCurrency(ProducedCurrency() + Production() * elapsed);
+        return;
+    }
+    BuildingCreatedData().NumberCreated += Creation() * elapsed;
+}
+
+void Researcher::Buy(int amount, double price)
+{
+    BuildingData().NumberPurchased += amount;
+    SetRequiredCurrency(RequiredCurrency() - price);
+    RealmOfResearchEvents::OnUpdateUI();
+}
+
+void Researcher::PurchaseBuildings()
+{
+    // The count and the price come from the same state.
+    const int amount = PurchaseAmount();
+    const double price = CalcUtils::BuyXCost(amount, BaseCost(), CostExponent(), BuildingData().NumberPurchased, 1.0);
+    if (!CanPay(price, RequiredCurrency()))
+        return;
+    Buy(amount, price);
+}
+
+void Researcher::AutoPurchaseBuildings()
+{
+    if (!CanPay(Cost(), RequiredCurrency()) || !AutoBuy())
+        return;
+    const int amount = AutoBuyAmount();
+    const double price = CalcUtils::BuyXCost(amount, BaseCost(), CostExponent(), BuildingData().NumberPurchased, 1.0);
+    if (!CanPay(price, RequiredCurrency()))
+        return;
+    Buy(amount, price);
+}
+
+void Researcher::SetBuildingNameText()
+{
+    BuildingReferences* row = buildingReferences.Get();
+    if (!row || !row->buildingNameAnimator || !buildingData)
+        return;
+    const float timeScale = StaticReferences::TimeScale();
+    const bool stopped = timeScale == 0.0f || std::isnan(timeScale);
+    row->buildingNameAnimator->SetText(stopped ? "<shake>" + buildingData->researcherName
+                                               : buildingData->researcherName);
+}
+
+std::string Researcher::OwnedString()
+{
+    const RorBuilding& own = BuildingData();
+    std::string text = TextColourStrings::ColourGreen + "-" + N(own.NumberOwned()) + TextColourStrings::EndColour;
+    if (Creates())
+        text += " (" + TextColourStrings::ColourGreenAlt + "-" + N(own.NumberPurchased) + TextColourStrings::EndColour +
+                ")";
+    return text;
+}
+
+std::string Researcher::RateString(const char* verb, double rate, const std::string& singular,
+                                   const std::string& plural) const
+{
+    // The plural follows the rate per scaled second, before the factor for real seconds.
+    const std::string& name = std::abs(rate - 1.0) > 0.001 ? plural : singular;
+    const double shown =
+        StaticReferences::UseScaledTimeForValues() ? rate : rate * std::abs(StaticReferences::TimeScale());
+    return std::string("<b>") + verb + "</b> | " + TextColourStrings::ColourGreen + "-" + N(shown) +
+           TextColourStrings::EndColour + " " + TextColourStrings::ColourGrey + name + " /s" +
+           TextColourStrings::EndColour;
+}
+
+std::string Researcher::ProductionString()
+{
+    if (!buildingData)
+        return "";
+    return RateString("Produces", Production(), buildingData->producedCurrencyName,
+                      buildingData->pluralProducedCurrencyName);
+}
+
+std::string Researcher::CreationString()
+{
+    if (!buildingData || !Creates())
+        return "";
+    return RateString("Creates", Creation(), buildingData->producedBuildingName,
+                      buildingData->pluralProducedBuildingName);
+}
+
+void Researcher::UpdateUI()
+{
+    BuildingReferences* row = buildingReferences.Get();
+    if (!row || !buildingData)
+        return;
+    const bool creates = Creates();
+    if (row->owned)
+        row->owned->SetText(OwnedString());
+    if (row->production)
+        row->production->SetText(creates ? CreationString() : ProductionString());
+    if (row->extraInfoUnderCost)
+    {
+        const FopConsumptionManager* consumption = fopConsumptionManager.Get();
+        row->extraInfoUnderCost->SetText(
+            consumption ? consumption->GetResearcherMultiplierString(researcherType, creates) : "");
+    }
+    // The producing tier is never bought: its button and cost stay as the scene made them.
+    if (!creates)
+        return;
+
+    const int amount = PurchaseAmount();
+    const double price = CalcUtils::BuyXCost(amount, BaseCost(), CostExponent(), BuildingData().NumberPurchased, 1.0);
+    const double currency = RequiredCurrency();
+    if (row->buyButtonText)
+        row->buyButtonText->SetText("Buy (-" + std::to_string(amount) + ")");
+    if (row->buyButton)
+        row->buyButton->SetInteractable(currency >= price);
+    if (row->cost)
+    {
+        const std::string& affordable =
+            currency >= price ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
+        // The unit stays open to the end of the text, as the Foundation's rows show it.
+        row->cost->SetText("<b>Cost</b> | " + affordable + "-" + N(currency) + "</color>/ " + affordable + "-" +
+                           N(price) + "</color> " + TextColourStrings::ColourGrey +
+                           buildingData->pluralRequiredCurrencyName);
+    }
+}
+
+void Researcher::OnEnable()
+{
+    RealmOfResearchEvents::UpdateUI.Subscribe(this, &Researcher::UpdateUI);
+    EventHandler::UpdateTextsForTimeScaleEvent.Subscribe(this, &Researcher::SetBuildingNameText);
+    InvokeRepeating(AutoBuyTimer, [this] { AutoPurchaseBuildings(); }, 0.0f, AutoBuyInterval);
+}
+
+void Researcher::OnDisable()
+{
+    RealmOfResearchEvents::UpdateUI.Unsubscribe(this, &Researcher::UpdateUI);
+    EventHandler::UpdateTextsForTimeScaleEvent.Unsubscribe(this, &Researcher::SetBuildingNameText);
+    CancelInvoke(AutoBuyTimer);
+}
+
+void Researcher::Start()
+{
+    SetBuildingNameText();
+    UpdateUI();
+    if (!Creates())
+        return;
+    if (BuildingReferences* row = buildingReferences.Get(); row && row->buyButton)
+        row->buyButton->onClick.AddListener(this, &Researcher::PurchaseBuildings);
+}
+
+} // namespace RealmOfResearchNamespace
