@@ -3,6 +3,7 @@
 #include "engine/core/Paths.h"
 #include "src/FoundationOfProgressNameSpace/FoundationContent.h"
 #include "src/TimeManagement/TimelineContent.h"
+#include "src/UnlockNexus/UnlockContent.h"
 
 namespace Corvanta
 {
@@ -13,6 +14,8 @@ bool LoadContent()
     bool ok = true;
     ok = TimeManagement::TimelineContent::Load(Engine::Paths::ContentDirectory()) && ok;
     ok = FoundationOfProgressNameSpace::FoundationContent::Load(Engine::Paths::ContentDirectory()) && ok;
+    // After every family whose keys or upgrades the tree names.
+    ok = UnlockNexus::UnlockContent::Load(Engine::Paths::ContentDirectory()) && ok;
     return ok;
 }
 
