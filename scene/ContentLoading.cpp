@@ -4,6 +4,7 @@
 #include "src/FoundationOfProgressNameSpace/FoundationContent.h"
 #include "src/TimeManagement/TimelineContent.h"
 #include "src/UnlockNexus/UnlockContent.h"
+#include "src/UpgradeSystem/UpgradeSoLoader.h"
 
 namespace Corvanta
 {
@@ -14,6 +15,7 @@ bool LoadContent()
     bool ok = true;
     ok = TimeManagement::TimelineContent::Load(Engine::Paths::ContentDirectory()) && ok;
     ok = FoundationOfProgressNameSpace::FoundationContent::Load(Engine::Paths::ContentDirectory()) && ok;
+    ok = UpgradeSystem::UpgradeSoLoader::Load(Engine::Paths::ContentDirectory()) && ok;
     // After every family whose keys or upgrades the tree names.
     ok = UnlockNexus::UnlockContent::Load(Engine::Paths::ContentDirectory()) && ok;
     return ok;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace UpgradeSystem
 {
 
@@ -11,5 +15,13 @@ enum class CurrencyType : int
     EternumEssence = 2,
     StabilizedMatrixFragments = 3,
 };
+
+// The member names, as authored content writes them.
+inline constexpr std::array<std::pair<std::string_view, CurrencyType>, 4> CurrencyTypeNames{{
+    {"EntropyFragments", CurrencyType::EntropyFragments},
+    {"QvrResearch", CurrencyType::QvrResearch},
+    {"EternumEssence", CurrencyType::EternumEssence},
+    {"StabilizedMatrixFragments", CurrencyType::StabilizedMatrixFragments},
+}};
 
 } // namespace UpgradeSystem

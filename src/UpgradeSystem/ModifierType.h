@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace UpgradeSystem
 {
 
@@ -10,5 +14,11 @@ enum class ModifierType : int
     Additive = 0,
     Multiplicative = 1,
 };
+
+// The member names, as authored content writes them.
+inline constexpr std::array<std::pair<std::string_view, ModifierType>, 2> ModifierTypeNames{{
+    {"Additive", ModifierType::Additive},
+    {"Multiplicative", ModifierType::Multiplicative},
+}};
 
 } // namespace UpgradeSystem

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace UpgradeSystem
 {
 
@@ -48,5 +52,46 @@ enum class StatType : int
 
 // Number of members; values run from 0 to StatTypeCount - 1.
 inline constexpr int StatTypeCount = 37;
+
+// The member names, as authored content writes them.
+inline constexpr std::array<std::pair<std::string_view, StatType>, StatTypeCount> StatTypeNames{{
+    {"FopProduction", StatType::FopProduction},
+    {"FopCreation", StatType::FopCreation},
+    {"FopCostMultiplier", StatType::FopCostMultiplier},
+    {"MaxForwardsTime", StatType::MaxForwardsTime},
+    {"MaxBackwardsTime", StatType::MaxBackwardsTime},
+    {"MaxTime", StatType::MaxTime},
+    {"EoEBaseDuration", StatType::EoEBaseDuration},
+    {"EoEPrestigeAmount", StatType::EoEPrestigeAmount},
+    {"EoECompletionsRequired", StatType::EoECompletionsRequired},
+    {"EoEConverstionThreshold", StatType::EoEConverstionThreshold},
+    {"QvrCostMultiplier", StatType::QvrCostMultiplier},
+    {"QvrProduction", StatType::QvrProduction},
+    {"QvrPanelLifetime", StatType::QvrPanelLifetime},
+    {"QvrResearchPerBot", StatType::QvrResearchPerBot},
+    {"EoEBaseProduction", StatType::EoEBaseProduction},
+    {"EoECostMultiplier", StatType::EoECostMultiplier},
+    {"EoERequiredCharge", StatType::EoERequiredCharge},
+    {"EoEProgressPerSecond", StatType::EoEProgressPerSecond},
+    {"EoEBuffValue", StatType::EoEBuffValue},
+    {"TimeScale", StatType::TimeScale},
+    {"RorTimeScale", StatType::RorTimeScale},
+    {"EoeTimeScale", StatType::EoeTimeScale},
+    {"CotTimeScale", StatType::CotTimeScale},
+    {"CaTimeScale", StatType::CaTimeScale},
+    {"TrTimeScale", StatType::TrTimeScale},
+    {"QvrCashMultiplier", StatType::QvrCashMultiplier},
+    {"QvrScienceMultiplier", StatType::QvrScienceMultiplier},
+    {"QvrAutoResearch", StatType::QvrAutoResearch},
+    {"StartingQvrAssemblyLines", StatType::StartingQvrAssemblyLines},
+    {"StartingQvrAiManagers", StatType::StartingQvrAiManagers},
+    {"StartingQvrServers", StatType::StartingQvrServers},
+    {"StartingQvrDataCenters", StatType::StartingQvrDataCenters},
+    {"StartingQvrPlanets", StatType::StartingQvrPlanets},
+    {"EssenceConverterDuration", StatType::EssenceConverterDuration},
+    {"EssenceConverterGainMultiplier", StatType::EssenceConverterGainMultiplier},
+    {"EssenceSynthesisCostIncrease", StatType::EssenceSynthesisCostIncrease},
+    {"EssenceSynthesisCostDecrease", StatType::EssenceSynthesisCostDecrease},
+}};
 
 } // namespace UpgradeSystem

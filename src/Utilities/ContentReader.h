@@ -1,0 +1,136 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <array>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Corvanta::Utilities
+{
+
+class ContentAsset;
+
+// Reads one authored JSON file of content/ and collects its faults, so a loader lists every fault of a file at
+// once and the game refuses to start with broken content. Each fault is one line that names the file, the asset
+// and the field:
+//     content/upgrades/research.json: asset 'TimeScaleI', field 'costMultiplier': must be above 1
+//
+// A loader reads like this:
+//     ContentReader reader("content/foundation/buildings.json");
+//     if (reader.LoadFile(Engine::Paths::ContentDirectory() / "foundation/buildings.json"))
+//         for (ContentAsset& asset : reader.Assets("buildings"))    // a list of objects, each with a "name"
+//         {
+//             asset.AllowFields({"name", "baseCost", "kind"});       // any other field is a fault (typos)
+//             double cost = asset.Number("baseCost", 10.0);          // absent: the default; wrong type: a fault
+//             if (!(cost > 0)) asset.Fault("baseCost", "must be above 0");
+//             Kind kind = asset.Enum("kind", Kind::Plain, KindNames); // a member name from a {name, value} table
+//         }
+//     if (!reader.Ok()) { reader.LogFaults(); return false; }      // load nothing from a broken file
+//
+// Every accessor returns its default after recording a fault, so reading simply goes on. Field names in faults
+// are paths: "effectGroups[0].modifications[1].statType".
+class ContentReader
+{
+public:
+    // `file` is the name used in fault messages (conventionally "content/<path>").
+    explicit ContentReader(std::string file);
+    ~ContentReader();
+    ContentReader(const ContentReader&) = delete;
+    ContentReader& operator=(const ContentReader&) = delete;
+
+    // Reads and parses the file (nesting depth limited). False, with a fault, when it cannot be read or parsed.
+    bool LoadFile(const std::filesystem::path& path);
+    // The same from text (tests, or text read elsewhere).
+    bool LoadText(std::string_view text);
+
+    const std::string& File() const { return file; }
+    // The parsed document; null before a successful load.
+    const nlohmann::json& Root() const;
+
+    // The root object as one asset named `assetName` (a file that holds a single asset; without a name its faults
+    // read "<file>: field '<field>': ..."). A root that is not an object is a fault; the asset then reads defaults.
+    ContentAsset RootAsset(std::string assetName = {});
+    // The objects of the root's list `field`, each named by its own "name" field (or "<field>[i]" without one).
+    // A missing field gives no assets and a fault when `required`; a root that is no object is a fault.
+    std::vector<ContentAsset> Assets(std::string_view field, bool required = true);
+
+    // "<file>: <what>" for faults of the whole file.
+    void FileFault(const std::string& what);
+    // "<file>: asset '<asset>', field '<field>': <what>" ("<file>: field '<field>': <what>" for an empty asset).
+    void Fault(const std::string& asset, const std::string& field, const std::string& what);
+
+    bool Ok() const { return faults.empty(); }
+    const std::vector<std::string>& Faults() const { return faults; }
+    // Each fault as an error line of the engine's log.
+    void LogFaults() const;
+
+private:
+    std::string file;
+    std::unique_ptr<nlohmann::json> root;
+    std::vector<std::string> faults;
+};
+
+// One asset (a JSON object) of a content file, or an object nested in one (an effect group, a stat): typed reads
+// of its fields with defaults, each type or value error recorded as a fault of the file.
+class ContentAsset
+{
+public:
+    // `object` must outlive the asset (it belongs to the reader's document); `path` prefixes the field names in
+    // faults ("effectGroups[0]." for a nested object, empty for the asset itself).
+    ContentAsset(ContentReader& reader, const nlohmann::json* object, std::string assetName, std::string path = {});
+
+    // The asset's name as faults show it.
+    const std::string& Name() const { return assetName; }
+    const nlohmann::json* Object() const { return object; }
+
+    bool Has(std::string_view field) const;
+    // Every field not listed is a fault ("unknown field"), so a misspelt field is never silently ignored.
+    void AllowFields(std::initializer_list<std::string_view> known);
+    // A fault when the field is absent ("missing"); true when present.
+    bool Require(std::string_view field);
+
+    // Typed reads: the field's value, or `fallback` when the field is absent or (with a fault) of the wrong type.
+    std::string String(std::string_view field, std::string fallback = {});
+    // A finite number.
+    double Number(std::string_view field, double fallback);
+    // A whole number within the range of int.
+    int Int(std::string_view field, int fallback);
+    bool Bool(std::string_view field, bool fallback);
+    // A list of texts; absent: the fallback.
+    std::vector<std::string> Strings(std::string_view field, std::vector<std::string> fallback = {});
+    // A member name from a table of {name, value}; an unknown name is a fault that lists the known ones.
+    template <class E, size_t N>
+    E Enum(std::string_view field, E fallback, const std::array<std::pair<std::string_view, E>, N>& names)
+    {
+        std::vector<std::string_view> known;
+        known.reserve(N);
+        for (const auto& entry : names)
+            known.push_back(entry.first);
+        const std::optional<size_t> index = EnumIndex(field, known);
+        return index ? names[*index].second : fallback;
+    }
+    // The objects of a list field, each a nested asset whose faults read "<field>[i].<member>". An absent field
+    // gives none; an entry that is no object is a fault and is left out.
+    std::vector<ContentAsset> Objects(std::string_view field);
+
+    // A fault about one field of this asset (the field name is prefixed with the nested path).
+    void Fault(std::string_view field, const std::string& what);
+
+private:
+    const nlohmann::json* Find(std::string_view field) const;
+    std::optional<size_t> EnumIndex(std::string_view field, const std::vector<std::string_view>& known);
+
+    ContentReader* reader;
+    const nlohmann::json* object;
+    std::string assetName;
+    std::string path;
+};
+
+} // namespace Corvanta::Utilities
