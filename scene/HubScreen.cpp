@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "scene/GameScene.h"
 #include "scene/SavePanel.h"
+#include "scene/SettingsPanel.h"
 #include "scene/UiKit.h"
 #include "src/EventHorizonNameSpace/EhStatsManager.h"
 #include "src/EventHorizonNameSpace/EventHorizonFoldoutManager.h"
@@ -33,6 +34,7 @@ void BuildHubScreen(SceneContext& context)
     GameObject& preferences = UiKit::MakeColumn(*settings.content, "Preferences", UiKit::Spacing);
     context.hubSettingsContent = &preferences;
     context.RegisterId("Hub.SettingsContent", preferences);
+    SettingsPanel::BuildInto(preferences);
     SavePanel::BuildInto(*settings.content);
 
     auto& statsManager = context.LogicObject("EhStatsManager").AddComponent<EventHorizonNameSpace::EhStatsManager>();

@@ -1,0 +1,35 @@
+#pragma once
+
+namespace Engine
+{
+class GameObject;
+}
+
+class ValueDisplayTimescaleSetting;
+
+namespace Corvanta
+{
+
+namespace Utilities
+{
+class BuyXSettings;
+class NotationSetter;
+} // namespace Utilities
+
+// The player's display preferences as rows of the hub's settings: buy mode, extra buy options, rounded bulk
+// buying, number notation and whether rates and times are shown per scaled or per real second.
+class SettingsPanel
+{
+public:
+    struct Controls
+    {
+        Utilities::BuyXSettings* buyXSettings = nullptr;
+        Utilities::NotationSetter* notationSetter = nullptr;
+        ValueDisplayTimescaleSetting* timescaleSetting = nullptr;
+    };
+
+    // Builds the rows into a vertical list (the hub's settings content) with their three controls wired.
+    static Controls BuildInto(Engine::GameObject& parent);
+};
+
+} // namespace Corvanta
