@@ -1,0 +1,155 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/FoundationOfProgressNameSpace/BuildingReferences.h"
+#include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
+#include "src/RealmOfResearchNamespace/FopConsumptionManager.h"
+#include "src/RealmOfResearchNamespace/RealmOfResearchStaticReferences.h"
+#include "src/RealmOfResearchNamespace/ResearchScriptables/ResearchData.h"
+#include "src/RealmOfResearchNamespace/Researcher.h"
+#include "src/StaticReferences.h"
+
+namespace ResearchTests
+{
+
+using FoundationOfProgressNameSpace::BuildingReferences;
+using RealmOfResearchNamespace::FopConsumptionManager;
+using RealmOfResearchNamespace::Researcher;
+using RealmOfResearchNamespace::ResearcherType;
+using RealmOfResearchNamespace::ResearchScriptables::ResearchData;
+using FopRefs = FoundationOfProgressNameSpace::FoundationOfProductionStaticReferences;
+using RorRefs = RealmOfResearchNamespace::RealmOfResearchStaticReferences;
+using ::Corvanta::SaveData::SaveData;
+using ::Corvanta::SaveData::StaticReferences;
+
+// A fresh engine and save tree per test, research assets made in code with round numbers, and the Foundation's
+// stored research multiplier at 1 as its reset manager leaves it after starting.
+class ResearchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Engine::Application::Reset();
+        StaticReferences::InstallTree(std::make_unique<SaveData>());
+        FopRefs::SetContinuumRealmOfResearchMultiplier(1.0);
+    }
+    void TearDown() override { Engine::Application::Reset(); }
+
+    static constexpr double Step60 = 1.0 / 60.0;
+
+    static void Steps(int count, double seconds = Step60)
+    {
+        for (int i = 0; i < count; ++i)
+            Engine::Application::Step(seconds);
+    }
+
+    ResearchData& Data(std::string name, double baseCost, double costExponent, double baseProduction,
+                       double baseCreation, bool creates = true)
+    {
+        auto data = std::make_unique<ResearchData>();
+        data->SetName(name);
+        data->researcherName = name;
+        data->baseCost = baseCost;
+        data->costExponent = costExponent;
+        data->baseProduction = baseProduction;
+        data->baseCreation = baseCreation;
+        data->creates = creates;
+        data->producedCurrencyName = "Entropy Fragment";
+        data->pluralProducedCurrencyName = "Entropy Fragments";
+        data->requiredCurrencyName = "Entropy Fragment";
+        data->pluralRequiredCurrencyName = "Entropy Fragments";
+        data->producedBuildingName = "Scribe";
+        data->pluralProducedBuildingName = "Scribes";
+        assets.push_back(std::move(data));
+        return *assets.back();
+    }
+
+    struct Row
+    {
+        BuildingReferences* references = nullptr;
+        Engine::GameObject* object = nullptr;
+        Engine::Text* name = nullptr;
+        Engine::Text* owned = nullptr;
+        Engine::Text* production = nullptr;
+        Engine::Text* cost = nullptr;
+        Engine::Text* buyText = nullptr;
+        Engine::Text* extra = nullptr;
+        Engine::Button* buyButton = nullptr;
+    };
+
+    // A row as the screen builds it; the buy text and cost start with authored texts.
+    static Row MakeRow(Engine::Scene& scene, const std::string& name)
+    {
+        Row row;
+        row.object = &scene.CreateObject<Engine::RectTransform>(name + " Row");
+        row.references = &row.object->AddComponent<BuildingReferences>();
+        const auto text = [&](const char* part, const char* initial)
+        {
+            auto& t = scene.CreateObject<Engine::RectTransform>(part, row.object).AddComponent<Engine::Text>();
+            t.SetText(initial);
+            return &t;
+        };
+        row.name = text("Name", "");
+        row.owned = text("Owned", "");
+        row.production = text("Production", "");
+        row.cost = text("Cost", "authored cost");
+        row.buyText = text("BuyText", "authored buy");
+        row.extra = text("Extra", "");
+        row.buyButton = &scene.CreateObject<Engine::RectTransform>("Buy", row.object).AddComponent<Engine::Button>();
+        row.references->buildingNameAnimator = row.name;
+        row.references->owned = row.owned;
+        row.references->production = row.production;
+        row.references->cost = row.cost;
+        row.references->buyButtonText = row.buyText;
+        row.references->extraInfoUnderCost = row.extra;
+        row.references->extraInfoUnderCostActive = true;
+        row.references->buyButton = row.buyButton;
+        return row;
+    }
+
+    static Engine::GameObject& Logic(Engine::Scene& scene)
+    {
+        Engine::GameObject* logic = scene.Find("Logic");
+        return logic ? *logic : scene.CreateObject("Logic");
+    }
+
+    static FopConsumptionManager& Consumption(Engine::Scene& scene)
+    {
+        return scene.CreateObject("Consumption", &Logic(scene)).AddComponent<FopConsumptionManager>();
+    }
+
+    template <class Tier>
+    static Tier& AddTier(Engine::Scene& scene, ResearchData& data, ResearcherType type, FopConsumptionManager* drain,
+                         Row* row = nullptr)
+    {
+        Tier& tier = scene.CreateObject(data.Name(), &Logic(scene)).AddComponent<Tier>();
+        tier.buildingData = &data;
+        tier.researcherType = type;
+        tier.fopConsumptionManager = drain;
+        if (row)
+            tier.buildingReferences = row->references;
+        return tier;
+    }
+
+    static Engine::Scene& Load(std::function<void(Engine::Scene&)> build)
+    {
+        Engine::SceneManager::LoadSceneWith(std::move(build), "test");
+        return Engine::SceneManager::ActiveScene();
+    }
+
+    std::vector<std::unique_ptr<ResearchData>> assets;
+};
+
+} // namespace ResearchTests
