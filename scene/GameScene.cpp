@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scene/TimelineUpgradeCards.h"
 #include "scene/UiKit.h"
 #include "src/EventHorizonNameSpace/EhStatsManager.h"
 #include "src/LayerSwitcher.h"
@@ -170,6 +171,7 @@ void BuildGameScene(Engine::Scene& scene)
     // Each realm's screen fills its panel; a realm without one yet shows a placeholder, so its tab opens.
     BuildPlaceholderPanel(context, Tab::FoundationOfProduction, "Foundation of Progress");
     BuildPlaceholderPanel(context, Tab::RealmOfResearch, "Realm of Research");
+    BuildTimelineUpgradeCards(context);
     BuildPlaceholderPanel(context, Tab::EnginesOfExpansion, "Engines of Expansion");
     BuildPlaceholderPanel(context, Tab::CollapseOfTime, "Collapse of Time");
     BuildPlaceholderPanel(context, Tab::ChronicleArchives, "Chronicle Archives");

@@ -5,6 +5,7 @@
 
 #include "engine/core/DataAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "scene/SceneContext.h"
 #include "scene/UiKit.h"
 #include "scene/UpgradeCard.h"
@@ -49,14 +50,16 @@ void BuildTimelineUpgradeCards(SceneContext& context)
     if (upgrades.empty())
         return;
 
-    Engine::GameObject& panel = context.Panel(SceneContext::Tab::RealmOfResearch);
-    UiKit::Card section = UiKit::MakeCard(panel, "TimelineResearch", "Timeline Research");
-    context.RegisterId("Research.Timeline", *section.root);
+    // A plain column: the cards carry their own faces, and a face around them would hide their edges.
+    Engine::GameObject& section =
+        UiKit::MakeColumn(context.Panel(SceneContext::Tab::RealmOfResearch), "TimelineResearch", UiKit::Spacing);
+    context.RegisterId("Research.Timeline", section);
+    UiKit::MakeText(section, "Heading", "<b>Timeline Research</b>", UiKit::HeadingSize);
     for (UpgradeSystem::UpgradeSo* upgrade : upgrades)
     {
         UpgradeCard::Options options;
         options.updateTimeScale = UpgradeCard::ChangesTimeScale(*upgrade);
-        UpgradeSystem::UpgradeReferences& card = UpgradeCard::Build(*section.body, upgrade, options);
+        UpgradeSystem::UpgradeReferences& card = UpgradeCard::Build(section, upgrade, options);
         context.RegisterId(UpgradeCard::CardId(upgrade->guid), card.GetGameObject());
     }
 }
