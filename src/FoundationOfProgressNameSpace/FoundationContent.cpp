@@ -10,6 +10,7 @@
 #include "engine/core/DataAssets.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
+#include "src/UnlockNexus/UnlockKeyNames.h"
 
 namespace FoundationOfProgressNameSpace
 {
@@ -17,7 +18,6 @@ namespace FoundationOfProgressNameSpace
 using BuildingScriptables::BuildingData;
 using BuildingScriptables::BuildingRowData;
 using Prestige::ResurgenceUnlockData;
-using UnlockNexus::UnlockKeys;
 
 const std::array<std::string_view, 8> FoundationContent::TierNames = {
     "StarCradle",    "NebulaGenerator", "CelestialFoundry", "NovaSpire",
@@ -31,16 +31,6 @@ const std::array<std::string_view, 8> FoundationContent::EntryNames = {
 
 namespace
 {
-
-constexpr std::array<std::string_view, 35> UnlockKeyNames = {
-    "FoundationOfResearch", "FopPrestige",      "FopAscend",          "CelestialFoundry", "NovaSpire",
-    "GalacticNexus",        "SingularityLoom",  "EternityBeacon",     "InfinityCrucible", "DarkArchitect",
-    "CollapseEngine",       "SingularityVault", "ChronoAperture",     "OfflineTime",      "Introduction",
-    "Tutorial1",            "Tutorial2",        "AutoPrestige",       "EnginesOfExpansion", "EnergyAmplifier",
-    "TemporalAccelerator",  "ResonanceChamber", "CollapseOfTime",     "ChronicleArchives", "TemporalRifts",
-    "Tutorial3",            "Tutorial4",        "Lore2",              "Lore2P2",          "Lore3",
-    "Lore4",                "Lore5",            "Lore6",              "Lore7",            "Lore7Trigger",
-};
 
 // Reads the fields of one asset object, noting each fault with the file, asset and field it concerns.
 class AssetReader
@@ -233,19 +223,6 @@ bool ReadFile(const std::filesystem::path& path, std::string& text)
 
 } // namespace
 
-bool FoundationContent::ParseUnlockKey(std::string_view name, UnlockKeys& key)
-{
-    for (std::size_t i = 0; i < UnlockKeyNames.size(); ++i)
-    {
-        if (UnlockKeyNames[i] == name)
-        {
-            key = static_cast<UnlockKeys>(i);
-            return true;
-        }
-    }
-    return false;
-}
-
 void FoundationContent::ReadBuildings(std::string_view text, const std::string& file, Assets& out,
                                       std::vector<std::string>& faults)
 {
@@ -280,12 +257,13 @@ void FoundationContent::ReadBuildings(std::string_view text, const std::string& 
     ReadSection(root, "rows", file, TierNames, faults,
                 [&](const AssetReader& reader, const std::string& name)
                 {
-                    reader.OnlyFields({"name", "buildingUnlockKey"});
+                    reader.OnlyFields({"name", "buildingUnlockKey", "lore"});
                     auto asset = std::make_unique<BuildingRowData>();
                     asset->SetName(name);
                     std::string key;
                     reader.Text("buildingUnlockKey", key);
-                    if (!key.empty() && !ParseUnlockKey(key, asset->buildingUnlockKey))
+                    reader.Text("lore", asset->lore);
+                    if (!key.empty() && !UnlockNexus::UnlockKeyNames::TryParse(key, asset->buildingUnlockKey))
                         reader.Fault("buildingUnlockKey", "'" + key + "' is not an unlock key");
                     out.rows.push_back(std::move(asset));
                 });

@@ -45,9 +45,6 @@ public:
                               std::vector<std::string>& faults);
     static void ReadResurgenceEntries(std::string_view text, const std::string& file, Assets& out,
                                       std::vector<std::string>& faults);
-
-    // The unlock key of that member name; false for a name that is not a key.
-    static bool ParseUnlockKey(std::string_view name, UnlockNexus::UnlockKeys& key);
 };
 
 } // namespace FoundationOfProgressNameSpace

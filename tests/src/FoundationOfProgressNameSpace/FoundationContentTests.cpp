@@ -43,7 +43,7 @@ protected:
             text.pop_back();
         text += R"(], "rows": [)";
         for (std::string_view tier : FoundationContent::TierNames)
-            text += R"({"name": ")" + std::string(tier) + R"(", "buildingUnlockKey": "Introduction"},)";
+            text += R"({"name": ")" + std::string(tier) + R"(", "buildingUnlockKey": "Introduction", "lore": "l"},)";
         text.pop_back();
         return text + "]}";
     }
@@ -102,7 +102,7 @@ TEST_F(FoundationContentTests, FaultsNameTheFileTheAssetAndTheField)
         {"unknown asset", BuildingsWith("", R"({"name": "Nova"},)"),
          file + "asset 'Nova', field 'name': not one of the eight buildings"},
         {"unknown key",
-         std::string(R"({"buildings": [], "rows": [{"name": "StarCradle", "buildingUnlockKey": "Cradles"}]})"),
+         std::string(R"({"buildings": [], "rows": [{"name": "StarCradle", "buildingUnlockKey": "Cradles", "lore": "l"}]})"),
          file + "asset 'StarCradle', field 'buildingUnlockKey': 'Cradles' is not an unlock key"},
         {"missing asset", std::string(R"({"buildings": [], "rows": []})"), file + "asset 'InfinityCrucible': missing"},
         {"not JSON", std::string("{\"buildings\": ["), "content/foundation/buildings.json: not valid JSON"},
@@ -149,18 +149,6 @@ TEST_F(FoundationContentTests, BrokenContentLoadsNothingAndLogsEachFault)
     EXPECT_EQ(log.Entries()[0].level, Engine::LogLevel::Error);
     EXPECT_EQ(log.Entries()[1].message, "content/foundation/resurgence.json: cannot be read");
     std::filesystem::remove_all(directory);
-}
-
-TEST_F(FoundationContentTests, UnlockKeysParseByTheirMemberNames)
-{
-    UnlockKeys key{};
-    ASSERT_TRUE(FoundationContent::ParseUnlockKey("Introduction", key));
-    EXPECT_EQ(key, UnlockKeys::Introduction);
-    ASSERT_TRUE(FoundationContent::ParseUnlockKey("Lore7Trigger", key));
-    EXPECT_EQ(key, UnlockKeys::Lore7Trigger);
-    ASSERT_TRUE(FoundationContent::ParseUnlockKey("AutoPrestige", key));
-    EXPECT_EQ(key, UnlockKeys::AutoPrestige);
-    EXPECT_FALSE(FoundationContent::ParseUnlockKey("introduction", key));
 }
 
 } // namespace FoundationTests
