@@ -261,6 +261,11 @@ TEST_F(GameSceneTest, WipingFromTheHubSettingsStartsANewGameWhoseCountersStartAt
     UiTestPointer::Frame(120);
     UiTestPointer::Click(RectOf(Object("SettingsFoldout").GetChild(0)));
     ASSERT_TRUE(Object("SettingsFoldout").GetChild(1).ActiveSelf());
+    // The save actions come after the display preferences, below the fold: scroll down to them as a player would.
+    for (int notch = 0; notch < 20 && UiTestPointer::Center(RectOf(Object("WipeAllDataButton"))).y <
+                                          RectOf(Object("LayerView")).WorldRect().y + 100;
+         ++notch)
+        UiTestPointer::Scroll(UiTestPointer::Center(RectOf(Object("LayerView"))), -1);
     UiTestPointer::Click(RectOf(Object("WipeAllDataButton")));
     UiTestPointer::Click(RectOf(Object("YesButton")));
     UiTestPointer::Frame(30);
