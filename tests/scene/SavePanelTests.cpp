@@ -134,6 +134,7 @@ TEST_F(SavePanelTests, WipeAllDataAsksFirstThenStartsANewGame)
 {
     Root().saveData->OfflineTime = 40;
     Oracle* first = &Root();
+    const Engine::Ref<Oracle> firstRoot(first);
     Click(Panel().wipeAllDataButton.Get());
     EXPECT_TRUE(DialogShown());
     EXPECT_EQ(Root().saveData->OfflineTime, 40);
@@ -141,7 +142,7 @@ TEST_F(SavePanelTests, WipeAllDataAsksFirstThenStartsANewGame)
     Click(Panel().confirmYesButton.Get());
     Application::Step(Frame);
     ASSERT_TRUE(Oracle::oracle);
-    EXPECT_NE(Oracle::oracle.Get(), first);
+    EXPECT_FALSE(firstRoot); // gone, whatever address the new root got
     EXPECT_EQ(Root().saveData->OfflineTime, 0);
     EXPECT_FALSE(DialogShown()) << "the reloaded panel starts closed";
 }

@@ -482,6 +482,7 @@ TEST_F(OracleTests, WipeAllDataReloadsTheSceneWithANewTree)
     WriteBytes("Sd.json.bac", "backup");
     StartGame();
     Oracle* first = &Root();
+    const Engine::Ref<Oracle> firstRoot(first);
     ASSERT_EQ(first->saveData->OfflineTime, 77);
     // As a button does: inside a frame.
     first->Invoke(
@@ -490,7 +491,7 @@ TEST_F(OracleTests, WipeAllDataReloadsTheSceneWithANewTree)
     EXPECT_EQ(resets, 1);
     ASSERT_TRUE(Oracle::oracle);
     Application::Step(Frame);
-    EXPECT_NE(Oracle::oracle.Get(), first);
+    EXPECT_FALSE(firstRoot); // gone, whatever address the new root got
     EXPECT_EQ(Root().saveData->OfflineTime, 0);
     EXPECT_LT(Root().saveData->PlayTime, 1);
     ASSERT_EQ(awayFor.size(), 1u);
