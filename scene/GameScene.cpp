@@ -10,13 +10,17 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scene/DevOptionsPanel.h"
+#include "scene/GoalLine.h"
 #include "scene/TimelineUpgradeCards.h"
 #include "scene/UiKit.h"
+#include "scene/UnlockCards.h"
 #include "src/EventHorizonNameSpace/EhStatsManager.h"
 #include "src/LayerSwitcher.h"
 #include "src/Oracle.h"
 #include "src/TimeManagement/TimeManager.h"
 #include "src/TimeManagement/TimelineContent.h"
+#include "src/UnlockNexus/UnlockManager.h"
 #include "src/UpgradeSystem/UpgradeManager.h"
 
 namespace Corvanta
@@ -39,6 +43,9 @@ void SetStartOrder()
     // The upgrade registry wakes before the upgradable entities are enabled, starts after the load, and starts
     // before the tab switcher replays the saved tab.
     Engine::ExecutionOrder::Set<UpgradeSystem::UpgradeManager>(-900);
+    // The unlock manager writes every key of its tree into the saved flags when it starts, so it starts before the
+    // Foundation's reset manager and every other reader of the flags (all at the default 0).
+    Engine::ExecutionOrder::Set<UnlockNexus::UnlockManager>(-800);
     // The tab switcher replays the saved tab once everything else has started.
     Engine::ExecutionOrder::Set<LayerSwitcher>(100);
     // Each frame the player's input comes first, so a tab switched by a click is the tab the clock steps and the
@@ -166,6 +173,7 @@ void BuildGameScene(Engine::Scene& scene)
     BuildFrame(context);
 
     BuildTimelineBar(context);
+    GoalController& goals = BuildGoalLine(context);
     BuildHubScreen(context);
 
     // Each realm's screen fills its panel; a realm without one yet shows a placeholder, so its tab opens.
@@ -179,6 +187,9 @@ void BuildGameScene(Engine::Scene& scene)
 
     // Last: the tab bar wires its buttons to every layer view the screens above added.
     BuildTabBar(context);
+    // Over every screen, and then the unlock tree, which names objects of all of them.
+    BuildDevOptionsPanel(context, goals);
+    BuildUnlockTree(context);
 }
 
 } // namespace Corvanta

@@ -27,7 +27,8 @@ std::vector<GoalController::Goal> GoalController::DefaultGoals()
 
 void GoalController::Start()
 {
-    InvokeRepeating("ShowCurrentGoal", [this] { ShowCurrentGoal(); }, FirstRefresh, RefreshInterval);
+    InvokeRepeating(
+        "ShowCurrentGoal", [this] { ShowCurrentGoal(); }, FirstRefresh, RefreshInterval);
 }
 
 void GoalController::ShowCurrentGoal()

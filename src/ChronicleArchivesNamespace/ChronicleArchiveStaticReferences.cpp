@@ -13,7 +13,13 @@ namespace
 }
 } // namespace
 
-std::int64_t ChronicleArchiveStaticReferences::QvrCompletionCount() { return Record().QvrCompletionCount; }
-void ChronicleArchiveStaticReferences::SetQvrCompletionCount(std::int64_t value) { Record().QvrCompletionCount = value; }
+std::int64_t ChronicleArchiveStaticReferences::QvrCompletionCount()
+{
+    return Record().QvrCompletionCount;
+}
+void ChronicleArchiveStaticReferences::SetQvrCompletionCount(std::int64_t value)
+{
+    Record().QvrCompletionCount = value;
+}
 
 } // namespace ChronicleArchivesNamespace

@@ -13,7 +13,13 @@ namespace
 }
 } // namespace
 
-std::int32_t CollapseOfTimeStaticReferences::EntropyTierSaveData() { return Record().EntropyTier; }
-void CollapseOfTimeStaticReferences::SetEntropyTierSaveData(std::int32_t value) { Record().EntropyTier = value; }
+std::int32_t CollapseOfTimeStaticReferences::EntropyTierSaveData()
+{
+    return Record().EntropyTier;
+}
+void CollapseOfTimeStaticReferences::SetEntropyTierSaveData(std::int32_t value)
+{
+    Record().EntropyTier = value;
+}
 
 } // namespace CollapseOfTimeNamespace

@@ -13,12 +13,24 @@ namespace
 {
     return ::Corvanta::SaveData::StaticReferences::LiveTree().EnginesOfExpansionSaveDataData;
 }
-::Corvanta::SaveData::EoeResetOnPrestige& Engines() { return Record().ResetOnPrestige; }
+::Corvanta::SaveData::EoeResetOnPrestige& Engines()
+{
+    return Record().ResetOnPrestige;
+}
 } // namespace
 
-double EnginesOfExpansionStaticReferences::Chronotons() { return Engines().Chronotons; }
-void EnginesOfExpansionStaticReferences::SetChronotons(double value) { Engines().Chronotons = std::max(value, 0.0); }
-bool EnginesOfExpansionStaticReferences::EnergyAmplifierUnlocked() { return Engines().EnergyAmplifierUnlocked; }
+double EnginesOfExpansionStaticReferences::Chronotons()
+{
+    return Engines().Chronotons;
+}
+void EnginesOfExpansionStaticReferences::SetChronotons(double value)
+{
+    Engines().Chronotons = std::max(value, 0.0);
+}
+bool EnginesOfExpansionStaticReferences::EnergyAmplifierUnlocked()
+{
+    return Engines().EnergyAmplifierUnlocked;
+}
 void EnginesOfExpansionStaticReferences::SetEnergyAmplifierUnlocked(bool value)
 {
     Engines().EnergyAmplifierUnlocked = value;
@@ -31,7 +43,13 @@ void EnginesOfExpansionStaticReferences::SetTemporalAcceleratorUnlocked(bool val
 {
     Engines().TemnporalAcceleratorUnlocked = value;
 }
-bool EnginesOfExpansionStaticReferences::PerfectResonanceScore() { return Record().PerfectResonanceScore; }
-void EnginesOfExpansionStaticReferences::SetPerfectResonanceScore(bool value) { Record().PerfectResonanceScore = value; }
+bool EnginesOfExpansionStaticReferences::PerfectResonanceScore()
+{
+    return Record().PerfectResonanceScore;
+}
+void EnginesOfExpansionStaticReferences::SetPerfectResonanceScore(bool value)
+{
+    Record().PerfectResonanceScore = value;
+}
 
 } // namespace EnginesOfExpansionNamespace

@@ -35,7 +35,10 @@ bool ReadFile(const std::filesystem::path& path, std::string& text)
     return true;
 }
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+std::string Quoted(const std::string& text)
+{
+    return "'" + text + "'";
+}
 
 // Reads one authored entry's fields, appending a fault for each one that is wrong.
 class EntryReader
@@ -180,10 +183,9 @@ void ReadList(const Json& root, const char* listName, const std::string& file, s
         if (auto key = item.find("key"); key != item.end() && key->is_string() && !key->get<std::string>().empty())
             asset = key->get<std::string>();
         const EntryReader reader(item, file, asset, faults);
-        reader.OnlyFields({"key", "ID", "Unlocked", "IsUpgrade", "HasUnlockCard", "TabHighlight",
-                           "TabHighlightObject", "DisplayName", "Description", "Condition", "ParentForUnlock",
-                           "UnlockedObjects", "LockedObjects", "UpgradesToEnable", "ProcessAnyway",
-                           "NextUnlockIds"});
+        reader.OnlyFields({"key", "ID", "Unlocked", "IsUpgrade", "HasUnlockCard", "TabHighlight", "TabHighlightObject",
+                           "DisplayName", "Description", "Condition", "ParentForUnlock", "UnlockedObjects",
+                           "LockedObjects", "UpgradesToEnable", "ProcessAnyway", "NextUnlockIds"});
         UnlockEntryData entry;
         const bool hasKey = reader.Key("key", entry.key, true);
         const bool hasId = reader.Key("ID", entry.ID, true);
@@ -305,13 +307,15 @@ std::unique_ptr<UnlockTreeData> UnlockContent::Read(std::string_view text, const
 std::vector<UnlockContent::KeyReference> UnlockContent::KeyReferences()
 {
     std::vector<KeyReference> references;
-    for (const auto* row : Engine::DataAssets::FindAll<FoundationOfProgressNameSpace::BuildingScriptables::BuildingRowData>())
+    for (const auto* row :
+         Engine::DataAssets::FindAll<FoundationOfProgressNameSpace::BuildingScriptables::BuildingRowData>())
         references.push_back({row->buildingUnlockKey, "content/foundation/buildings.json: asset " +
                                                           Quoted(row->Name()) + ", field 'buildingUnlockKey'"});
     // Each automatic-buying entry of the Foundation's reset manager shows once its tier's key is unlocked; the
     // Nebula Generator's has no key of its own.
     constexpr std::string_view AutoBuy = "autoBuy";
-    for (const auto* entry : Engine::DataAssets::FindAll<FoundationOfProgressNameSpace::Prestige::ResurgenceUnlockData>())
+    for (const auto* entry :
+         Engine::DataAssets::FindAll<FoundationOfProgressNameSpace::Prestige::ResurgenceUnlockData>())
     {
         UnlockKeys key{};
         const std::string& name = entry->Name();
@@ -330,12 +334,10 @@ void UnlockContent::CheckKeyReferences(const UnlockTreeData& tree, const std::ve
     for (const KeyReference& reference : references)
         if (!tree.Find(reference.key))
             faults.push_back(file + ": asset 'UnlockManager', field 'BaseUnlocks': no entry for key " +
-                             Quoted(UnlockKeyNames::Name(reference.key)) + ", which " + reference.namedBy +
-                             " names");
+                             Quoted(UnlockKeyNames::Name(reference.key)) + ", which " + reference.namedBy + " names");
 }
 
-void UnlockContent::CheckUpgrades(const UnlockTreeData& tree, const std::string& file,
-                                  std::vector<std::string>& faults)
+void UnlockContent::CheckUpgrades(const UnlockTreeData& tree, const std::string& file, std::vector<std::string>& faults)
 {
     std::set<std::string> guids;
     for (const UpgradeSystem::UpgradeSo* upgrade : Engine::DataAssets::FindAll<UpgradeSystem::UpgradeSo>())

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "src/UnlockNexus/UnlockCardReferences.h"
+#include "src/UnlockNexus/UnlockKeyNames.h"
 #include "src/UnlockNexus/UnlockManager.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
 
@@ -49,6 +50,7 @@ void UnlockData::Setup()
     Engine::GameObject& parentObject = parent->GetGameObject();
     UnlockCardReferences& card = parentObject.OwnerScene().Instantiate(*cardTemplate, &parentObject);
     // The template waits inactive; its copies are the cards on screen.
+    card.GetGameObject().SetName("UnlockCard." + UnlockKeyNames::Name(ID));
     card.GetGameObject().SetActive(true);
     unlockCard = &card;
     SetupUnlockCard();

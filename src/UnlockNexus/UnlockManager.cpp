@@ -270,16 +270,49 @@ void UnlockManager::SetTutorialActive(bool active)
     tutorial4 = active;
 }
 
-void UnlockManager::ActivateTutorialOne() { tutorial1 = true; }
-void UnlockManager::ActivateTutorialTwo() { tutorial2 = true; }
-void UnlockManager::ActivateTutorialThree() { tutorial3 = true; }
-void UnlockManager::ActivateTutorialFour() { tutorial4 = true; }
-void UnlockManager::ActivateLoreTwo() { lore2 = true; }
-void UnlockManager::ActivateLoreTwoP2() { lore2P2 = true; }
-void UnlockManager::ActivateLoreThree() { lore3 = true; }
-void UnlockManager::ActivateLoreFour() { lore4 = true; }
-void UnlockManager::ActivateLoreFive() { lore5 = true; }
-void UnlockManager::ActivateLoreSix() { lore6 = true; }
-void UnlockManager::ActivateLoreSeven() { lore7 = true; }
+void UnlockManager::ActivateTutorialOne()
+{
+    tutorial1 = true;
+}
+void UnlockManager::ActivateTutorialTwo()
+{
+    tutorial2 = true;
+}
+void UnlockManager::ActivateTutorialThree()
+{
+    tutorial3 = true;
+}
+void UnlockManager::ActivateTutorialFour()
+{
+    tutorial4 = true;
+}
+void UnlockManager::ActivateLoreTwo()
+{
+    lore2 = true;
+}
+void UnlockManager::ActivateLoreTwoP2()
+{
+    lore2P2 = true;
+}
+void UnlockManager::ActivateLoreThree()
+{
+    lore3 = true;
+}
+void UnlockManager::ActivateLoreFour()
+{
+    lore4 = true;
+}
+void UnlockManager::ActivateLoreFive()
+{
+    lore5 = true;
+}
+void UnlockManager::ActivateLoreSix()
+{
+    lore6 = true;
+}
+void UnlockManager::ActivateLoreSeven()
+{
+    lore7 = true;
+}
 
 } // namespace UnlockNexus

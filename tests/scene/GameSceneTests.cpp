@@ -21,6 +21,7 @@
 #include "src/LayerSwitcher.h"
 #include "src/StaticReferences.h"
 #include "src/TimeManagement/TimeManager.h"
+#include "src/UnlockNexus/UnlockManager.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,20 @@ protected:
         Corvanta::RegisterAllScenes();
         Engine::SceneManager::LoadScene(0);
         UiTestPointer::Frame(2);
+        OpenEveryUnlock();
+    }
+
+    // The unlock tree hides the tabs and controls of what is still locked; these tests reach every realm at once,
+    // as a player who has seen every realm open (so no tab is highlighted).
+    static void OpenEveryUnlock()
+    {
+        UnlockNexus::UnlockManager* unlocks = UnlockNexus::UnlockManager::Instance.Get();
+        while (unlocks && unlocks->UnlocksToProcess.Count() > 0)
+            for (UnlockNexus::UnlockKeys key : unlocks->UnlocksToProcess.Keys())
+                unlocks->Unlock(key);
+        for (Tab tab : AllTabs)
+            if (Engine::GameObject* highlight = Scene().Find(SceneContext::TabHighlightId(tab), true))
+                highlight->SetActive(false);
     }
 
     // Quits (the root writes the save) and starts again from the file, with nothing left in memory.

@@ -9,7 +9,7 @@ namespace
 
 using Corvanta::GoalController;
 
-const std::vector<Keys> GoalKeys = {Keys::FoundationOfResearch, Keys::ChronoAperture, Keys::EnginesOfExpansion,
+const std::vector<Keys> GoalKeys = {Keys::FoundationOfResearch, Keys::ChronoAperture,    Keys::EnginesOfExpansion,
                                     Keys::CollapseOfTime,       Keys::ChronicleArchives, Keys::TemporalRifts,
                                     Keys::Lore7Trigger};
 

@@ -61,7 +61,8 @@ TEST_F(UnlockContentTest, TheRealTreeHoldsEveryKeyAndOpensTheFirstFoundationRows
     for (UnlockKeys key : UnlockKeyNames::All())
         EXPECT_NE(tree->Find(key), nullptr) << UnlockKeyNames::Name(key);
 
-    const auto rows = Engine::DataAssets::FindAll<FoundationOfProgressNameSpace::BuildingScriptables::BuildingRowData>();
+    const auto rows =
+        Engine::DataAssets::FindAll<FoundationOfProgressNameSpace::BuildingScriptables::BuildingRowData>();
     ASSERT_GE(rows.size(), 2u);
     for (const auto* row : {rows[0], rows[1]})
     {
@@ -142,8 +143,8 @@ TEST_F(UnlockContentTest, BrokenTreesAreRefusedNamingFileAssetAndField)
 TEST_F(UnlockContentTest, ALoopThroughARootIsNoCycleSinceRootsAreNeverWalkedAsChildren)
 {
     std::vector<std::string> faults;
-    const auto tree = Read(TreeJson(EntryJson("Lore2", "Lore2", R"("Lore3")"), EntryJson("Lore3", "Lore3", R"("Lore2")")),
-                           faults);
+    const auto tree =
+        Read(TreeJson(EntryJson("Lore2", "Lore2", R"("Lore3")"), EntryJson("Lore3", "Lore3", R"("Lore2")")), faults);
     EXPECT_NE(tree, nullptr);
     EXPECT_TRUE(faults.empty());
 }
@@ -203,8 +204,8 @@ TEST_F(UnlockContentTest, UnknownSceneIdsAndUpgradeGuidsAreRefused)
                                     ""),
                            faults);
     ASSERT_NE(tree, nullptr);
-    UnlockContent::CheckSceneIds(*tree, [](std::string_view id) { return id == "Tab.Zero" || id == "Panel.Zero"; },
-                                 File, faults);
+    UnlockContent::CheckSceneIds(
+        *tree, [](std::string_view id) { return id == "Tab.Zero" || id == "Panel.Zero"; }, File, faults);
     UnlockContent::CheckUpgrades(*tree, File, faults);
     const std::vector<std::string> expected = {
         "u.json: asset 'FopPrestige', field 'TabHighlightObject': 'Gone' is not a scene id",

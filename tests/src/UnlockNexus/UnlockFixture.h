@@ -91,7 +91,8 @@ protected:
                 Engine::GameObject& card = Engine::UiFactory::CreateRect(templates, "UnlockCard");
                 auto& references = card.AddComponent<UnlockCardReferences>();
                 references.unlockName = &Engine::UiFactory::CreateText(card, "Name", "", 30, {1, 1, 1, 1});
-                references.unlockDescription = &Engine::UiFactory::CreateText(card, "Description", "", 30, {1, 1, 1, 1});
+                references.unlockDescription =
+                    &Engine::UiFactory::CreateText(card, "Description", "", 30, {1, 1, 1, 1});
                 references.unlockCondition = &Engine::UiFactory::CreateText(card, "Condition", "", 30, {1, 1, 1, 1});
                 card.SetActive(false);
                 manager->unlockCardTemplate = &references;
@@ -132,7 +133,10 @@ protected:
         return entry;
     }
 
-    static void AddBase(UnlockManager& m, const std::shared_ptr<UnlockData>& entry) { m.BaseUnlocks.TryAdd(entry->ID, entry); }
+    static void AddBase(UnlockManager& m, const std::shared_ptr<UnlockData>& entry)
+    {
+        m.BaseUnlocks.TryAdd(entry->ID, entry);
+    }
     static void AddChild(UnlockManager& m, const std::shared_ptr<UnlockData>& entry)
     {
         m.ChildUnlocksDict.TryAdd(entry->ID, entry);

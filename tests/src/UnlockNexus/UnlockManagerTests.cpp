@@ -39,8 +39,8 @@ void ClearFlags(UnlockManager& m)
 
 std::vector<ConditionCase> ConditionCases()
 {
-    const auto fopPurchased = [](Corvanta::SaveData::FopBuilding Corvanta::SaveData::FopBuildings::*tier, double at,
-                                 double below)
+    const auto fopPurchased =
+        [](Corvanta::SaveData::FopBuilding Corvanta::SaveData::FopBuildings::*tier, double at, double below)
     {
         return [=](UnlockManager&, bool reached)
         {
@@ -81,25 +81,24 @@ std::vector<ConditionCase> ConditionCases()
         {Keys::DarkArchitect, rorPurchased(&Researchers::FractureLoom)},
         {Keys::CollapseEngine, rorPurchased(&Researchers::DarkArchitect)},
         {Keys::SingularityVault, rorPurchased(&Researchers::CollapseEngine)},
-        {Keys::OfflineTime, [](UnlockManager&, bool reached) { StaticReferences::SetOfflineTime(reached ? 300 : 299.99); }},
+        {Keys::OfflineTime,
+         [](UnlockManager&, bool reached) { StaticReferences::SetOfflineTime(reached ? 300 : 299.99); }},
         {Keys::EnginesOfExpansion,
          [](UnlockManager&, bool reached) { Fop::SetResurgenceEnergy(reached ? 5000 : 4999.99); }},
         {Keys::EnergyAmplifier,
          [](UnlockManager&, bool reached) { EnginesOfExpansionStaticReferences::SetChronotons(reached ? 5 : 4.99); }},
         {Keys::TemporalAccelerator,
          [](UnlockManager&, bool reached) { EnginesOfExpansionStaticReferences::SetEnergyAmplifierUnlocked(reached); }},
-        {Keys::ResonanceChamber,
-         [](UnlockManager&, bool reached)
+        {Keys::ResonanceChamber, [](UnlockManager&, bool reached)
          { EnginesOfExpansionStaticReferences::SetTemporalAcceleratorUnlocked(reached); }},
         {Keys::CollapseOfTime,
          [](UnlockManager&, bool reached) { EnginesOfExpansionStaticReferences::SetPerfectResonanceScore(reached); }},
         // Tier index 4 is the fifth tier; index 3 is not enough.
         {Keys::ChronicleArchives,
          [](UnlockManager&, bool reached) { CollapseOfTimeStaticReferences::SetEntropyTierSaveData(reached ? 4 : 3); }},
-        {Keys::TemporalRifts,
-         [](UnlockManager&, bool reached) { ChronicleArchiveStaticReferences::SetQvrCompletionCount(reached ? 1 : 0); }},
-        {Keys::Lore7Trigger,
-         [](UnlockManager&, bool reached)
+        {Keys::TemporalRifts, [](UnlockManager&, bool reached)
+         { ChronicleArchiveStaticReferences::SetQvrCompletionCount(reached ? 1 : 0); }},
+        {Keys::Lore7Trigger, [](UnlockManager&, bool reached)
          { StaticReferences::ScaledTimeSpentInRealms().TemporalRifts = reached ? 144000.0f : 143999.0f; }},
         {Keys::Introduction, flag(&UnlockManager::introduction)},
         {Keys::Tutorial1, flag(&UnlockManager::tutorial1)},
@@ -166,10 +165,10 @@ TEST_F(UnlockTest, CheckIfUnlockedReadsEitherDictionaryAndNamesAMissingKey)
 TEST_F(UnlockTest, StartTakesSavedFlagsOverAuthoredOnesAndWritesEveryKeyBack)
 {
     auto& saved = StaticReferences::LiveTree().Unlocks;
-    saved[Keys::FopPrestige] = true;   // authored locked, saved unlocked
-    saved[Keys::OfflineTime] = false;  // authored unlocked, saved locked
-    saved[Keys::FopAscend] = true;     // a child restored as unlocked
-    saved[Keys::Lore7] = true;         // not in the tree: left as it is
+    saved[Keys::FopPrestige] = true;  // authored locked, saved unlocked
+    saved[Keys::OfflineTime] = false; // authored unlocked, saved locked
+    saved[Keys::FopAscend] = true;    // a child restored as unlocked
+    saved[Keys::Lore7] = true;        // not in the tree: left as it is
     Load(
         [this](UnlockManager& m)
         {
@@ -215,7 +214,8 @@ TEST_F(UnlockTest, ANewGameHoldsEveryTreeKeyWithItsAuthoredStateRightAfterTheSta
     const std::map<Keys, bool> expected = {
         {Keys::Introduction, true}, {Keys::FoundationOfResearch, false}, {Keys::CelestialFoundry, false}};
     EXPECT_EQ(StaticReferences::LiveTree().Unlocks, expected);
-    EXPECT_EQ(manager->UnlocksToProcess.Keys(), (std::vector<Keys>{Keys::CelestialFoundry, Keys::FoundationOfResearch}));
+    EXPECT_EQ(manager->UnlocksToProcess.Keys(),
+              (std::vector<Keys>{Keys::CelestialFoundry, Keys::FoundationOfResearch}));
 }
 
 TEST_F(UnlockTest, AConditionMetAtStartUnlocksOneFrameLaterAndItsChildrenAPassAfter)
@@ -262,8 +262,8 @@ TEST_F(UnlockTest, UnlockSavesBeforeTheEventAndWalksChildrenAfterIt)
         &seen,
         [&]
         {
-            seen.push_back({StaticReferences::LiveTree().Unlocks[Keys::EnginesOfExpansion], Pending(Keys::EnergyAmplifier),
-                            objects[Keys::EnginesOfExpansion].highlight->ActiveSelf()});
+            seen.push_back({StaticReferences::LiveTree().Unlocks[Keys::EnginesOfExpansion],
+                            Pending(Keys::EnergyAmplifier), objects[Keys::EnginesOfExpansion].highlight->ActiveSelf()});
         });
     Load(
         [this](UnlockManager& m)
@@ -388,11 +388,16 @@ TEST_F(UnlockTest, TutorialControlsOpenOnlyTheStepsTheyAllow)
 TEST_F(UnlockTest, EachFlagSetterOpensItsOwnKey)
 {
     const std::vector<std::pair<void (UnlockManager::*)(), Keys>> setters = {
-        {&UnlockManager::ActivateTutorialOne, Keys::Tutorial1}, {&UnlockManager::ActivateTutorialTwo, Keys::Tutorial2},
-        {&UnlockManager::ActivateTutorialThree, Keys::Tutorial3}, {&UnlockManager::ActivateTutorialFour, Keys::Tutorial4},
-        {&UnlockManager::ActivateLoreTwo, Keys::Lore2},         {&UnlockManager::ActivateLoreTwoP2, Keys::Lore2P2},
-        {&UnlockManager::ActivateLoreThree, Keys::Lore3},       {&UnlockManager::ActivateLoreFour, Keys::Lore4},
-        {&UnlockManager::ActivateLoreFive, Keys::Lore5},        {&UnlockManager::ActivateLoreSix, Keys::Lore6},
+        {&UnlockManager::ActivateTutorialOne, Keys::Tutorial1},
+        {&UnlockManager::ActivateTutorialTwo, Keys::Tutorial2},
+        {&UnlockManager::ActivateTutorialThree, Keys::Tutorial3},
+        {&UnlockManager::ActivateTutorialFour, Keys::Tutorial4},
+        {&UnlockManager::ActivateLoreTwo, Keys::Lore2},
+        {&UnlockManager::ActivateLoreTwoP2, Keys::Lore2P2},
+        {&UnlockManager::ActivateLoreThree, Keys::Lore3},
+        {&UnlockManager::ActivateLoreFour, Keys::Lore4},
+        {&UnlockManager::ActivateLoreFive, Keys::Lore5},
+        {&UnlockManager::ActivateLoreSix, Keys::Lore6},
         {&UnlockManager::ActivateLoreSeven, Keys::Lore7},
     };
     Load({});
@@ -403,7 +408,8 @@ TEST_F(UnlockTest, EachFlagSetterOpensItsOwnKey)
         ClearFlags(m);
         (m.*setter.first)();
         for (const auto& other : setters)
-            EXPECT_EQ(m.ProcessUnlock(other.second), other.second == setter.second) << UnlockKeyNames::Name(other.second);
+            EXPECT_EQ(m.ProcessUnlock(other.second), other.second == setter.second)
+                << UnlockKeyNames::Name(other.second);
     }
 }
 

@@ -1,0 +1,36 @@
+#include "scene/GoalLine.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "scene/UiKit.h"
+#include "src/GoalController.h"
+
+namespace Corvanta
+{
+
+GoalController& BuildGoalLine(SceneContext& context)
+{
+    Engine::GameObject& strip = *context.goalLine;
+    UiKit::AddBackground(strip, UiKit::Bar, 0);
+    auto& row = strip.AddComponent<Engine::HorizontalLayoutGroup>();
+    row.SetPadding({UiKit::Padding, UiKit::Padding, 10, 10});
+    row.SetSpacing(UiKit::Spacing);
+    row.SetChildAlignment(Engine::TextAnchor::MiddleLeft);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(true);
+
+    UiKit::MakeText(strip, "GoalLabel", "<b>Goal</b>", UiKit::SmallSize, Engine::TextAnchor::MiddleLeft, UiKit::Muted)
+        .SetWordWrapping(false);
+    Engine::Text& text =
+        UiKit::MakeText(strip, "GoalText", "", UiKit::SmallSize, Engine::TextAnchor::MiddleLeft, UiKit::Green);
+    text.SetWordWrapping(false);
+    UiKit::Size(text.GetGameObject(), 0, -1, 1);
+    context.RegisterId("GoalLine.Text", text.GetGameObject());
+
+    auto& goals = context.LogicObject("GoalController").AddComponent<GoalController>();
+    goals.goalText = &text;
+    return goals;
+}
+
+} // namespace Corvanta

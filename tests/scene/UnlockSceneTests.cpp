@@ -1,0 +1,242 @@
+#include "scene/GameScene.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/DataAssets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/StoreReview.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestPointer.h"
+#include "scene/ContentLoading.h"
+#include "scene/SceneRegistry.h"
+#include "src/StaticReferences.h"
+#include "src/TimeManagement/TimeManager.h"
+#include "src/UnlockNexus/UnlockCardReferences.h"
+#include "src/UnlockNexus/UnlockContent.h"
+#include "src/UnlockNexus/UnlockKeyNames.h"
+#include "src/UnlockNexus/UnlockManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <unistd.h>
+
+namespace
+{
+
+using Corvanta::SceneContext;
+using Corvanta::SaveData::StaticReferences;
+using Engine::UiTestPointer;
+using Keys = UnlockNexus::UnlockManager::UnlockKeys;
+using Tab = Corvanta::SaveData::SaveData::Tab;
+
+constexpr Tab AllTabs[] = {Tab::Zero,
+                           Tab::RealmOfResearch,
+                           Tab::FoundationOfProduction,
+                           Tab::CollapseOfTime,
+                           Tab::EnginesOfExpansion,
+                           Tab::TemporalRifts,
+                           Tab::ChronicleArchives};
+
+// The real game scene with the real content and unlock tree, driven through the pointer.
+class UnlockSceneTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Engine::DataAssets::Clear();
+        ASSERT_TRUE(Corvanta::LoadContent());
+    }
+    static void TearDownTestSuite() { Engine::DataAssets::Clear(); }
+
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() / ("corvanta-unlocks-" + std::to_string(::getpid()) + "-" +
+                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        Engine::Application::Reset();
+        Engine::Paths::SetDataDirectory(dir);
+        Engine::Screen::SetSize(1080, 1920);
+        Engine::StoreReview::SetReviewAllowed(false);
+        log.emplace();
+        Start();
+    }
+
+    static void Start()
+    {
+        Corvanta::RegisterAllScenes();
+        Engine::SceneManager::LoadScene(0);
+        UiTestPointer::Frame(2);
+    }
+
+    // Quits (the root writes the save) and starts again from the file.
+    static void Restart()
+    {
+        Engine::Application::Close();
+        Engine::Application::Reset();
+        StaticReferences::InstallTree(std::make_unique<Corvanta::SaveData::SaveData>());
+        Engine::Screen::SetSize(1080, 1920);
+        Start();
+    }
+
+    static UnlockNexus::UnlockManager& Unlocks() { return *UnlockNexus::UnlockManager::Instance.Get(); }
+
+    // Every entry of the tree unlocked, as by a player who has come all the way.
+    static void UnlockAll()
+    {
+        while (Unlocks().UnlocksToProcess.Count() > 0)
+            for (Keys key : Unlocks().UnlocksToProcess.Keys())
+                Unlocks().Unlock(key);
+    }
+
+    // The names on the cards of locked features under a panel.
+    static std::vector<std::string> CardsOn(Tab tab)
+    {
+        std::vector<std::string> names;
+        for (const auto* card :
+             Object(SceneContext::PanelId(tab)).GetComponentsInChildren<UnlockNexus::UnlockCardReferences>(true))
+            if (Engine::Ref<const UnlockNexus::UnlockCardReferences>(card))
+                names.push_back(card->unlockName->GetText());
+        return names;
+    }
+
+    void TearDown() override
+    {
+        Engine::Application::Reset();
+        log.reset();
+        Engine::Paths::Reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    static Engine::Scene& Scene() { return Engine::SceneManager::ActiveScene(); }
+    static Engine::GameObject& Object(const std::string& name)
+    {
+        Engine::GameObject* object = Scene().Find(name, true);
+        if (!object)
+            throw std::runtime_error("no object " + name);
+        return *object;
+    }
+    static void Click(const std::string& name)
+    {
+        UiTestPointer::Click(static_cast<Engine::RectTransform&>(Object(name).GetTransform()));
+    }
+    static bool TabShown(Tab tab) { return Object(SceneContext::TabId(tab)).ActiveInHierarchy(); }
+    static TimeManagement::TimeManager& Clock() { return *TimeManagement::TimeManager::timeManager.Get(); }
+    static Engine::Button& ButtonOf(const std::string& name) { return *Object(name).GetComponent<Engine::Button>(); }
+    static std::string GoalText() { return Object("GoalText").GetComponent<Engine::Text>()->GetText(); }
+
+    std::filesystem::path dir;
+    std::optional<Engine::LogCapture> log;
+};
+
+TEST_F(UnlockSceneTest, ANewGameShowsTheHubAndFoundationTabsAndTheFirstGoal)
+{
+    for (Tab tab : AllTabs)
+        EXPECT_EQ(TabShown(tab), tab == Tab::Zero || tab == Tab::FoundationOfProduction) << SceneContext::TabName(tab);
+    UiTestPointer::Frame(30);
+    EXPECT_EQ(GoalText(), "Reach maximum forwards time!");
+    EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0);
+}
+
+TEST_F(UnlockSceneTest, LockedFeaturesShowTheirCardsOnTheirRealmsPanel)
+{
+    EXPECT_EQ(CardsOn(Tab::FoundationOfProduction),
+              (std::vector<std::string>{"Celestial Foundry", "Resurgence", "Realm of Research"}));
+    EXPECT_TRUE(CardsOn(Tab::Zero).empty());
+    EXPECT_FALSE(Object("UnlockCardTemplate").ActiveSelf());
+    EXPECT_FALSE(Object("OfflineControls").ActiveSelf()) << "nothing banked yet";
+}
+
+TEST_F(UnlockSceneTest, ReachingTheForwardLimitOpensTheRealmOfResearchTab)
+{
+    Click(SceneContext::TabId(Tab::FoundationOfProduction));
+    StaticReferences::SetCurrentTime(Clock().MaxForwardTime() - 1.0f);
+    UiTestPointer::Frame(90);
+    EXPECT_EQ(StaticReferences::TimeScale(), 0.0f) << "the clock stands at the limit";
+    EXPECT_TRUE(TabShown(Tab::RealmOfResearch));
+    EXPECT_TRUE(Object(SceneContext::TabHighlightId(Tab::RealmOfResearch)).ActiveSelf());
+    EXPECT_TRUE(StaticReferences::LiveTree().Unlocks.at(Keys::FoundationOfResearch));
+    const std::vector<std::string> cards = CardsOn(Tab::FoundationOfProduction);
+    EXPECT_EQ(std::count(cards.begin(), cards.end(), "Realm of Research"), 0);
+    EXPECT_EQ(CardsOn(Tab::RealmOfResearch), (std::vector<std::string>{"Chrono Aperture", "Dark Architect"}));
+    UiTestPointer::Frame(60);
+    EXPECT_EQ(GoalText(), "Reach maximum backwards time!");
+
+    // Looking at the realm clears its highlight, and the clock runs back.
+    Click(SceneContext::TabId(Tab::RealmOfResearch));
+    EXPECT_FALSE(Object(SceneContext::TabHighlightId(Tab::RealmOfResearch)).ActiveSelf());
+    EXPECT_EQ(StaticReferences::LayerTab(), Tab::RealmOfResearch);
+    UiTestPointer::Frame(2);
+    EXPECT_LT(StaticReferences::TimeScale(), 0.0f);
+
+    // The realm stays open after a restart, without a highlight.
+    Restart();
+    EXPECT_TRUE(TabShown(Tab::RealmOfResearch));
+    EXPECT_FALSE(Object(SceneContext::TabHighlightId(Tab::RealmOfResearch)).ActiveSelf());
+    EXPECT_FALSE(TabShown(Tab::EnginesOfExpansion));
+    EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0);
+}
+
+TEST_F(UnlockSceneTest, TheDeveloperOptionsWorkFromEveryTab)
+{
+    UnlockAll();
+    for (Tab tab : AllTabs)
+        ASSERT_TRUE(TabShown(tab)) << SceneContext::TabName(tab);
+    for (Tab tab : AllTabs)
+    {
+        SCOPED_TRACE(SceneContext::TabName(tab));
+        Click(SceneContext::TabId(tab));
+        StaticReferences::SetCurrentTime(0);
+        Click("DevOptionsButton");
+        ASSERT_TRUE(Object("DevOptionsPanel").ActiveInHierarchy());
+        // The click's own frame may step the clock once more, away from the limit on a realm running the other way.
+        const float step = 1.5f / 60.0f;
+        Click("SetMaxForwards");
+        EXPECT_NEAR(StaticReferences::CurrentTime(), Clock().MaxForwardTime(), step);
+        Click("SetMaxBackwards");
+        EXPECT_NEAR(StaticReferences::CurrentTime(), Clock().MaxBackwardTime(), step);
+        Click("Close");
+        EXPECT_FALSE(Object("DevOptionsPanel").ActiveInHierarchy());
+    }
+
+    Click("DevOptionsButton");
+    const std::string label = "Label";
+    EXPECT_EQ(Object("DevSpeed").FindChild(label)->GetComponent<Engine::Text>()->GetText(), "Inactive");
+    Click("DevSpeed");
+    EXPECT_TRUE(StaticReferences::DevSpeed());
+    EXPECT_EQ(Object("DevSpeed").FindChild(label)->GetComponent<Engine::Text>()->GetText(), "Active");
+    Click("Close");
+    Click(SceneContext::TabId(Tab::FoundationOfProduction));
+    StaticReferences::SetCurrentTime(0);
+    UiTestPointer::Frame(1);
+    EXPECT_EQ(StaticReferences::TimeScale(), 10.0f);
+}
+
+TEST_F(UnlockSceneTest, ATreeNamingAnUnknownSceneIdStopsTheGame)
+{
+    UnlockNexus::UnlockTreeData* tree = UnlockNexus::UnlockContent::Loaded();
+    ASSERT_NE(tree, nullptr);
+    UnlockNexus::UnlockEntryData& entry = tree->ChildUnlocksDict.front();
+    const std::vector<std::string> authored = entry.UnlockedObjects;
+    entry.UnlockedObjects.push_back("Tab.Nowhere");
+    Engine::Application::Reset();
+    log->Clear();
+    Start();
+    entry.UnlockedObjects = authored;
+
+    EXPECT_TRUE(Engine::Application::QuitRequested());
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "content/unlocks.json: asset '" +
+                                                           UnlockNexus::UnlockKeyNames::Name(entry.key) +
+                                                           "', field 'UnlockedObjects': 'Tab.Nowhere' is not a "
+                                                           "scene id"));
+}
+
+} // namespace
