@@ -32,8 +32,7 @@ int SavedLevel(const UpgradeSo& upgrade)
     return found == Levels().end() ? 0 : found->second;
 }
 
-template <class Visit>
-void ForEachStat(IUpgradable& entity, Visit visit)
+template <class Visit> void ForEachStat(IUpgradable& entity, Visit visit)
 {
     for (int type = 0; type < StatTypeCount; ++type)
         if (UpgradableStat* stat = entity.GetStat(static_cast<StatType>(type)))
@@ -241,8 +240,8 @@ void UpgradeManager::SetUpgradeLevel(const UpgradeSo& upgrade, int level)
 
 bool UpgradeManager::PurchaseUpgrade(const UpgradeSo& upgrade)
 {
-    if (upgrade.IsMaxed() || !CurrencyManager::CheckAffordability(upgrade.GetCurrentCost(), upgrade.costCurrencyType,
-                                                                   true))
+    if (upgrade.IsMaxed() ||
+        !CurrencyManager::CheckAffordability(upgrade.GetCurrentCost(), upgrade.costCurrencyType, true))
         return false;
     IncrementUpgradeLevel(upgrade);
     return true;

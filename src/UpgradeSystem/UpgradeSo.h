@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DataAsset.h"
 #include "src/UpgradeSystem/CurrencyType.h"
 #include "src/UpgradeSystem/EffectGroup.h"
-#include "engine/core/DataAsset.h"
 
 namespace UpgradeSystem
 {

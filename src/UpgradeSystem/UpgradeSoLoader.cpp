@@ -107,8 +107,7 @@ std::unique_ptr<UpgradeSo> ReadUpgrade(ContentAsset& asset, Kind fileKind, const
         // NOTE: a guid made up at load would change at every start and the player's saved level would be lost.
         asset.Fault("guid", "missing: every upgrade carries its guid from authoring, it keys the saved level");
     }
-    else if (auto [known, added] = knownGuids.emplace(upgrade->guid, file + ", upgrade '" + asset.Name() + "'");
-             !added)
+    else if (auto [known, added] = knownGuids.emplace(upgrade->guid, file + ", upgrade '" + asset.Name() + "'"); !added)
     {
         asset.Fault("guid", "duplicate of the guid of " + known->second);
     }

@@ -37,7 +37,9 @@ std::string Joined(const std::vector<std::string_view>& names)
 
 } // namespace
 
-ContentReader::ContentReader(std::string file) : file(std::move(file)) {}
+ContentReader::ContentReader(std::string file) : file(std::move(file))
+{
+}
 
 ContentReader::~ContentReader() = default;
 
@@ -110,8 +112,8 @@ std::vector<ContentAsset> ContentReader::Assets(std::string_view field, bool req
             FileFault("field '" + name + "': must be an object");
             continue;
         }
-        if (auto found = entry.find("name"); found != entry.end() && found->is_string() &&
-                                             !found->get_ref<const std::string&>().empty())
+        if (auto found = entry.find("name");
+            found != entry.end() && found->is_string() && !found->get_ref<const std::string&>().empty())
             name = found->get<std::string>();
         assets.emplace_back(*this, &entry, std::move(name));
     }

@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <memory>
-#include <cctype>
 
 using Corvanta::SaveData::SaveData;
 using Corvanta::SaveData::StaticReferences;
@@ -313,8 +313,8 @@ TEST_F(UpgradeManagerTests, AnAssetReadsItsLevelPriceAndMaximum)
         int maxPurchases;
         int level;
         bool maxed;
-    } cases[] = {{0, 0, true}, {-1, 0, false}, {-1, 1000, false}, {-7, 5, false},
-                 {3, 2, false}, {3, 3, true}, {3, 9, true}};
+    } cases[] = {{0, 0, true},  {-1, 0, false}, {-1, 1000, false}, {-7, 5, false},
+                 {3, 2, false}, {3, 3, true},   {3, 9, true}};
     for (const auto& c : cases)
     {
         upgrade.maxPurchases = c.maxPurchases;

@@ -154,10 +154,7 @@ protected:
         Engine::DataAssets::Clear();
         std::filesystem::remove_all(root);
     }
-    void Write(const std::string& name, const std::string& text)
-    {
-        std::ofstream(root / "upgrades" / name) << text;
-    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(root / "upgrades" / name) << text; }
     std::filesystem::path root;
 };
 

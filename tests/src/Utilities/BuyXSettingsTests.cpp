@@ -86,8 +86,11 @@ TEST_F(BuyXSettingsTest, TheBuyModeCyclesThroughFiveWithExtraOptionsAndThreeWith
     {
         BuyMode mode;
         const char* label;
-    } withExtra[] = {{BuyMode::Buy10, "10"}, {BuyMode::Buy50, "50"}, {BuyMode::Buy100, "100"},
-                     {BuyMode::BuyMax, "Max"}, {BuyMode::Buy1, "1"}};
+    } withExtra[] = {{BuyMode::Buy10, "10"},
+                     {BuyMode::Buy50, "50"},
+                     {BuyMode::Buy100, "100"},
+                     {BuyMode::BuyMax, "Max"},
+                     {BuyMode::Buy1, "1"}};
     for (const auto& step : withExtra)
     {
         Click(settings->button);

@@ -17,7 +17,8 @@ enum class Colour
     Red,
     Blue,
 };
-constexpr std::array<std::pair<std::string_view, Colour>, 2> ColourNames{{{"Red", Colour::Red}, {"Blue", Colour::Blue}}};
+constexpr std::array<std::pair<std::string_view, Colour>, 2> ColourNames{
+    {{"Red", Colour::Red}, {"Blue", Colour::Blue}}};
 
 TEST(ContentReaderTest, TypedReadsGiveValuesOrDefaultsAndNameTheFaultyField)
 {
@@ -54,8 +55,8 @@ TEST(ContentReaderTest, TypedReadsGiveValuesOrDefaultsAndNameTheFaultyField)
         "content/t.json: asset 'Thing', field 'badNumber': must be a finite number",
         "content/t.json: asset 'Thing', field 'fraction': must be a whole number from " + std::to_string(INT_MIN) +
             " to " + std::to_string(INT_MAX),
-        "content/t.json: asset 'Thing', field 'huge': must be a whole number from " + std::to_string(INT_MIN) +
-            " to " + std::to_string(INT_MAX),
+        "content/t.json: asset 'Thing', field 'huge': must be a whole number from " + std::to_string(INT_MIN) + " to " +
+            std::to_string(INT_MAX),
         "content/t.json: asset 'Thing', field 'badFlag': must be true or false",
         "content/t.json: asset 'Thing', field 'badList': must be a list of texts",
         "content/t.json: asset 'Thing', field 'badColour': unknown value 'Green' (one of: Red, Blue)",
