@@ -11,11 +11,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "scene/DevOptionsPanel.h"
+#include "scene/FoundationScreen.h"
 #include "scene/GoalLine.h"
 #include "scene/TimelineUpgradeCards.h"
 #include "scene/UiKit.h"
 #include "scene/UnlockCards.h"
 #include "src/EventHorizonNameSpace/EhStatsManager.h"
+#include "src/FoundationOfProgressNameSpace/Prestige/PrestigeManager.h"
 #include "src/LayerSwitcher.h"
 #include "src/Oracle.h"
 #include "src/TimeManagement/TimeManager.h"
@@ -46,6 +48,9 @@ void SetStartOrder()
     // The unlock manager writes every key of its tree into the saved flags when it starts, so it starts before the
     // Foundation's reset manager and every other reader of the flags (all at the default 0).
     Engine::ExecutionOrder::Set<UnlockNexus::UnlockManager>(-800);
+    // The Foundation's reset manager starts after the unlock manager (its start refresh reads the unlock flags) and
+    // before the buildings draw and produce (its start stores the multipliers they read).
+    Engine::ExecutionOrder::Set<FoundationOfProgressNameSpace::Prestige::PrestigeManager>(-100);
     // The tab switcher replays the saved tab once everything else has started.
     Engine::ExecutionOrder::Set<LayerSwitcher>(100);
     // Each frame the player's input comes first, so a tab switched by a click is the tab the clock steps and the
@@ -177,7 +182,7 @@ void BuildGameScene(Engine::Scene& scene)
     BuildHubScreen(context);
 
     // Each realm's screen fills its panel; a realm without one yet shows a placeholder, so its tab opens.
-    BuildPlaceholderPanel(context, Tab::FoundationOfProduction, "Foundation of Progress");
+    BuildFoundationScreen(context);
     BuildPlaceholderPanel(context, Tab::RealmOfResearch, "Realm of Research");
     BuildTimelineUpgradeCards(context);
     BuildPlaceholderPanel(context, Tab::EnginesOfExpansion, "Engines of Expansion");

@@ -1,0 +1,278 @@
+#include "scene/FoundationScreen.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/DataAssets.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "scene/UiKit.h"
+#include "src/FoundationOfProgressNameSpace/BuildingReferences.h"
+#include "src/FoundationOfProgressNameSpace/BuildingScriptables/BuildingData.h"
+#include "src/FoundationOfProgressNameSpace/BuildingScriptables/BuildingRowData.h"
+#include "src/FoundationOfProgressNameSpace/CelestialFoundry.h"
+#include "src/FoundationOfProgressNameSpace/EternityBeacon.h"
+#include "src/FoundationOfProgressNameSpace/FoundationOfProgressProductionManager.h"
+#include "src/FoundationOfProgressNameSpace/GalacticNexus.h"
+#include "src/FoundationOfProgressNameSpace/InfinityCrucible.h"
+#include "src/FoundationOfProgressNameSpace/NebulaGenerator.h"
+#include "src/FoundationOfProgressNameSpace/NovaSpire.h"
+#include "src/FoundationOfProgressNameSpace/Prestige/AutoPrestigeSlider.h"
+#include "src/FoundationOfProgressNameSpace/Prestige/BuildingActivator.h"
+#include "src/FoundationOfProgressNameSpace/Prestige/PrestigeManager.h"
+#include "src/FoundationOfProgressNameSpace/Prestige/ResurgenceUnlockData.h"
+#include "src/FoundationOfProgressNameSpace/Prestige/ResurgenceUnlockReferences.h"
+#include "src/FoundationOfProgressNameSpace/SingularityLoom.h"
+#include "src/FoundationOfProgressNameSpace/StarCradle.h"
+#include "src/FoundationOfProgressNameSpace/UI/AutomatedBuildingHider.h"
+#include "src/FoundationOfProgressNameSpace/UI/BuildingFoldout.h"
+#include "src/FoundationOfProgressNameSpace/UI/FoundationAutobuyerToggle.h"
+
+namespace Corvanta
+{
+
+using Engine::GameObject;
+using Engine::TextAnchor;
+using namespace FoundationOfProgressNameSpace;
+using BuildingScriptables::BuildingData;
+using BuildingScriptables::BuildingRowData;
+using Prestige::ResurgenceUnlockData;
+using Prestige::ResurgenceUnlockReferences;
+
+namespace
+{
+
+constexpr float LineSpacing = 6;
+constexpr float BuyButtonWidth = 260;
+constexpr float InfoButtonSize = 72;
+constexpr float OwnedWidth = 440;
+
+template <class T>
+T& Authored(const std::string& name)
+{
+    if (T* asset = Engine::DataAssets::Find<T>(name))
+        return *asset;
+    // Content is checked when it loads, so a missing asset here is a programming fault.
+    throw std::logic_error("Foundation content has no asset " + name);
+}
+
+// A button showing only an arrow, as the info expander of a row.
+Engine::Button& ArrowButton(GameObject& parent, const char* name, Engine::Image*& arrowOut)
+{
+    Engine::Button& button = UiKit::MakeButton(parent, name, "", InfoButtonSize, InfoButtonSize);
+    GameObject& arrow = parent.OwnerScene().CreateObject<Engine::RectTransform>("Arrow", &button.GetGameObject());
+    Engine::RectTransform& rect = UiKit::RectOf(arrow);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta({40, 40});
+    arrowOut = &arrow.AddComponent<Engine::Image>();
+    arrowOut->SetSprite(Engine::SpriteFactory::Arrow(Engine::ArrowDirection::Up));
+    arrowOut->SetColor(UiKit::Muted);
+    arrowOut->SetRaycastTarget(false);
+    // Closed at first: the arrow points down.
+    arrowOut->SetFlipVertical(true);
+    return button;
+}
+
+// One tier's row: name and owned count with the info expander, the production and cost lines beside the buy button,
+// and the fold-out info panel with the statistics, the breakdowns and the lore.
+BuildingReferences& BuildRow(SceneContext& context, GameObject& list, const std::string& tier)
+{
+    const BuildingData& data = Authored<BuildingData>(tier);
+    const BuildingRowData& authored = Authored<BuildingRowData>(tier);
+
+    GameObject& root =
+        UiKit::MakeColumn(list, "Row " + tier, LineSpacing, {UiKit::Padding, UiKit::Padding, 16, UiKit::Padding});
+    UiKit::AddBackground(root, UiKit::CardFace);
+    context.RegisterId("Foundation.Row." + tier, root);
+    auto& row = root.AddComponent<BuildingReferences>();
+
+    GameObject& header = UiKit::MakeRow(root, "Header", InfoButtonSize, UiKit::Spacing);
+    Engine::Text& name = UiKit::MakeText(header, "Name", "<b>" + data.buildingName + "</b>", UiKit::HeadingSize);
+    UiKit::Size(name.GetGameObject(), 0, -1, 1);
+    Engine::Text& owned = UiKit::MakeText(header, "Owned", "", UiKit::BodySize, TextAnchor::MiddleRight);
+    UiKit::Size(owned.GetGameObject(), OwnedWidth, -1);
+    Engine::Image* arrow = nullptr;
+    Engine::Button& expander = ArrowButton(header, "InfoExpander", arrow);
+
+    GameObject& body = UiKit::MakeRow(root, "Body", -1, UiKit::Spacing);
+    body.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
+    GameObject& lines = UiKit::MakeColumn(body, "Lines", LineSpacing);
+    UiKit::Size(lines, 0, -1, 1);
+    Engine::Text& production = UiKit::MakeText(lines, "Production", "", UiKit::SmallSize);
+    row.production = &production;
+    if (data.creates)
+    {
+        row.cost = &UiKit::MakeText(lines, "Cost", "", UiKit::SmallSize);
+        Engine::Button& buy =
+            UiKit::MakeButton(body, "BuyButton", "Buy (1)", BuyButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
+        row.buyButton = &buy;
+        row.buyButtonText = &UiKit::LabelOf(buy);
+    }
+
+    GameObject& info = UiKit::MakeColumn(root, "ExpandedInfo", 12, {0, 0, 12, 0});
+    row.additionalInfo = &UiKit::MakeText(info, "AdditionalInfo", "", UiKit::SmallSize);
+    row.upgradesMathBaseProduction = &UiKit::MakeText(info, "UpgradesMath", "", UiKit::SmallSize);
+    row.lore = &UiKit::MakeText(info, "Lore", authored.lore, UiKit::SmallSize, TextAnchor::MiddleLeft,
+                                UiKit::Muted);
+    info.SetActive(false);
+
+    row.buildingName = &name;
+    row.buildingNameAnimator = &name;
+    row.owned = &owned;
+    row.infoExpander = &expander;
+    row.infoExpanderImage = arrow;
+    row.expandedInfo = &info;
+    return row;
+}
+
+template <class Tier>
+Building* AddBuilding(SceneContext& context, GameObject& list, const std::string& tier)
+{
+    Tier& building = context.LogicObject("Foundation." + tier).AddComponent<Tier>();
+    building.buildingData = &Authored<BuildingData>(tier);
+    building.buildingUnlockKey = Authored<BuildingRowData>(tier).buildingUnlockKey;
+    building.buildingReferences = &BuildRow(context, list, tier);
+    return &building;
+}
+
+void BuildControls(SceneContext& context, GameObject& panel)
+{
+    UiKit::Card card = UiKit::MakeCard(panel, "Controls", "Foundation of Progress");
+    context.RegisterId("Foundation.Controls", *card.root);
+
+    GameObject& autoBuy = UiKit::MakeRow(*card.body, "AutoBuy", UiKit::ButtonHeight, UiKit::Spacing);
+    Engine::Text& caption = UiKit::MakeText(autoBuy, "Caption", "Automatic buying", UiKit::BodySize);
+    UiKit::Size(caption.GetGameObject(), 0, -1, 1);
+    Engine::Button& autoBuyButton = UiKit::MakeButton(autoBuy, "Switch", "Active", 300, UiKit::ButtonHeight);
+    auto& toggle = autoBuy.AddComponent<FoundationAutobuyerToggle>();
+    toggle.autobuyerButton = &autoBuyButton;
+    toggle.autobuyerButtonText = &UiKit::LabelOf(autoBuyButton);
+
+    Engine::Button& hide = UiKit::MakeButton(*card.body, "HideAutomated", "Automated Buildings | Shown", -1,
+                                             UiKit::ButtonHeight);
+    auto& hider = hide.GetGameObject().AddComponent<UI::AutomatedBuildingHider>();
+    hider.hiderButton = &hide;
+    hider.hiderButtonText = &UiKit::LabelOf(hide);
+}
+
+Prestige::AutoPrestigeSlider& BuildAutoPrestige(SceneContext& context, GameObject& parent)
+{
+    GameObject& root = UiKit::MakeColumn(parent, "AutoPrestige", 8);
+    context.RegisterId("Foundation.AutoPrestige", root);
+    UiKit::MakeText(root, "Caption", "<b>Automatic Resurgence</b>", UiKit::BodySize);
+    Engine::Text& value = UiKit::MakeText(root, "Threshold", "", UiKit::SmallSize);
+    GameObject& line = UiKit::MakeRow(root, "Controls", UiKit::ButtonHeight, UiKit::Spacing);
+    Engine::Slider& slider = Engine::UiFactory::CreateSlider(line, "Slider");
+    UiKit::Size(slider.GetGameObject(), 0, 54, 1);
+    Engine::Button& toggle = UiKit::MakeButton(line, "Switch", "Off", 180, UiKit::ButtonHeight);
+
+    auto& component = root.AddComponent<Prestige::AutoPrestigeSlider>();
+    component.autoPrestigeSlider = &slider;
+    component.autoPrestigeValueText = &value;
+    component.autoPrestigeToggle = &toggle;
+    component.autoPrestigeToggleText = &UiKit::LabelOf(toggle);
+    return component;
+}
+
+ResurgenceUnlockReferences& BuildEntry(GameObject& list, const std::string& entryName)
+{
+    const ResurgenceUnlockData& authored = Authored<ResurgenceUnlockData>(entryName);
+    GameObject& root = UiKit::MakeRow(list, "Entry " + entryName, -1, UiKit::Spacing, {16, 16, 12, 12});
+    UiKit::AddBackground(root, UiKit::Bar);
+    root.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
+    Engine::Text& text = UiKit::MakeText(root, "Text", authored.upgradeText, UiKit::SmallSize);
+    UiKit::Size(text.GetGameObject(), 0, -1, 1);
+    Engine::Button& button = UiKit::MakeButton(root, "Unlock", "", BuyButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
+
+    auto& entry = root.AddComponent<ResurgenceUnlockReferences>();
+    entry.upgradeText = &text;
+    entry.unlockButton = &button;
+    entry.unlockButtonText = &UiKit::LabelOf(button);
+    entry.cost = authored.cost;
+    return entry;
+}
+
+void BuildResets(SceneContext& context, GameObject& panel, Prestige::PrestigeManager& manager,
+                 Prestige::BuildingActivator& activator)
+{
+    UiKit::Card resurgence = UiKit::MakeCard(panel, "Resurgence", "Resurgence");
+    context.RegisterId("Foundation.ResurgencePanel", *resurgence.root);
+    UiKit::MakeText(*resurgence.body, "Note",
+                    "Start the run over from one Star Cradle for Resurgence Energy. Each unit of unspent energy "
+                    "raises all Foundation production and creation by 1%.",
+                    UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+    manager.resurgenceInfoText = &UiKit::MakeText(*resurgence.body, "Info", "", UiKit::SmallSize);
+    manager.resurgenceMultiplierText = &UiKit::MakeText(*resurgence.body, "Multiplier", "", UiKit::SmallSize);
+    manager.resurgenceButton = &UiKit::MakeButton(*resurgence.body, "ResurgenceButton", "Resurgence", -1);
+    BuildAutoPrestige(context, *resurgence.body);
+
+    GameObject& shop = UiKit::MakeColumn(*resurgence.body, "Shop", 8);
+    context.RegisterId("Foundation.ResurgenceShop", shop);
+    UiKit::MakeText(shop, "Caption", "<b>Resurgence Energy</b>", UiKit::BodySize);
+    manager.additionalBuildings = &BuildEntry(shop, "additionalBuildings");
+    manager.autoBuyNebulaGenerator = &BuildEntry(shop, "autoBuyNebulaGenerator");
+    manager.autoBuyCelestialFoundry = &BuildEntry(shop, "autoBuyCelestialFoundry");
+    manager.autoBuyNovaSpire = &BuildEntry(shop, "autoBuyNovaSpire");
+    manager.autoBuyGalacticNexus = &BuildEntry(shop, "autoBuyGalacticNexus");
+    manager.autoBuySingularityLoom = &BuildEntry(shop, "autoBuySingularityLoom");
+    manager.autoBuyEternityBeacon = &BuildEntry(shop, "autoBuyEternityBeacon");
+    manager.autoBuyInfinityCrucible = &BuildEntry(shop, "autoBuyInfinityCrucible");
+    // The entries appear after the first Resurgence (or once a run is well past the first unit).
+    activator.prestigePanel = &shop;
+
+    UiKit::Card ascendancy = UiKit::MakeCard(panel, "Ascendancy", "Ascendancy");
+    context.RegisterId("Foundation.AscendancyPanel", *ascendancy.root);
+    UiKit::MakeText(*ascendancy.body, "Note",
+                    "Trade the Temporal Shards held for Continuum Shards. Resurgence Energy and the run start over; "
+                    "Continuum Shards raise production for good and speed up the Realm of Research.",
+                    UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+    manager.ascendancyInfoText = &UiKit::MakeText(*ascendancy.body, "Info", "", UiKit::SmallSize);
+    manager.ascendancyButton = &UiKit::MakeButton(*ascendancy.body, "AscendancyButton", "Ascend", -1);
+    GameObject& details = UiKit::MakeColumn(*ascendancy.body, "ContinuumDetails", 8);
+    context.RegisterId("Foundation.ContinuumDetails", details);
+    manager.ascendancyExponentText = &UiKit::MakeText(details, "ContinuumMultiplier", "", UiKit::SmallSize);
+    manager.realmOfResearchText = &UiKit::MakeText(details, "RealmOfResearchMultiplier", "", UiKit::SmallSize);
+    // The Continuum values mean something only after the first Ascendancy. The activator gets nothing else: it
+    // re-applies its flags every 0.1 s, and the one it has for the top buildings never becomes true.
+    activator.ascendancyPanel = &details;
+}
+
+} // namespace
+
+void BuildFoundationScreen(SceneContext& context)
+{
+    GameObject& panel = context.Panel(SceneContext::Tab::FoundationOfProduction);
+    BuildControls(context, panel);
+
+    // The reset manager's object comes first, so among equal priorities it starts before the buildings draw.
+    auto& manager = context.LogicObject("Foundation.PrestigeManager").AddComponent<Prestige::PrestigeManager>();
+    auto& activator = context.LogicObject("Foundation.BuildingActivator").AddComponent<Prestige::BuildingActivator>();
+    auto& production = context.LogicObject("Foundation.Production").AddComponent<FoundationOfProgressProductionManager>();
+
+    UiKit::Foldout buildings = UiKit::MakeFoldout(panel, "Buildings", "Buildings");
+    context.RegisterId("Foundation.Buildings", *buildings.root);
+    auto& foldout = buildings.root->AddComponent<UI::BuildingFoldout>();
+    foldout.FoldoutButton = buildings.header;
+    foldout.FoldoutPanel = buildings.content;
+    foldout.expandedImage = buildings.arrow;
+
+    GameObject& list = *buildings.content;
+    production.StarCradle = AddBuilding<StarCradle>(context, list, "StarCradle");
+    production.NebulaGenerator = AddBuilding<NebulaGenerator>(context, list, "NebulaGenerator");
+    production.CelestialFoundry = AddBuilding<CelestialFoundry>(context, list, "CelestialFoundry");
+    production.NovaSpire = AddBuilding<NovaSpire>(context, list, "NovaSpire");
+    production.GalacticNexus = AddBuilding<GalacticNexus>(context, list, "GalacticNexus");
+    production.SingularityLoom = AddBuilding<SingularityLoom>(context, list, "SingularityLoom");
+    production.EternityBeacon = AddBuilding<EternityBeacon>(context, list, "EternityBeacon");
+    production.InfinityCrucible = AddBuilding<InfinityCrucible>(context, list, "InfinityCrucible");
+
+    BuildResets(context, panel, manager, activator);
+}
+
+} // namespace Corvanta
