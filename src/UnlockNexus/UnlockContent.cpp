@@ -8,9 +8,11 @@
 #include "src/GoalController.h"
 #include "src/UnlockNexus/UnlockKeyNames.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
+#include "src/Utilities/ContentReader.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -22,6 +24,8 @@ namespace UnlockNexus
 namespace
 {
 
+using Corvanta::Utilities::ContentAsset;
+using Corvanta::Utilities::ContentReader;
 using Json = nlohmann::json;
 
 bool ReadFile(const std::filesystem::path& path, std::string& text)
@@ -40,172 +44,88 @@ std::string Quoted(const std::string& text)
     return "'" + text + "'";
 }
 
-// Reads one authored entry's fields, appending a fault for each one that is wrong.
-class EntryReader
+// False, with a fault, when the text is not a key's member name.
+bool ParseKey(ContentAsset& asset, std::string_view field, const std::string& name, UnlockKeys& out)
 {
-public:
-    EntryReader(const Json& object, std::string file, std::string asset, std::vector<std::string>& faults)
-        : object(object), file(std::move(file)), asset(std::move(asset)), faults(faults)
-    {
-    }
-
-    void Fault(const std::string& field, const std::string& what) const
-    {
-        faults.push_back(file + ": asset " + Quoted(asset) + ", field " + Quoted(field) + ": " + what);
-    }
-
-    void OnlyFields(std::initializer_list<std::string_view> names) const
-    {
-        for (auto it = object.begin(); it != object.end(); ++it)
-        {
-            bool known = false;
-            for (std::string_view name : names)
-                known = known || it.key() == name;
-            if (!known)
-                Fault(it.key(), "unknown field");
-        }
-    }
-
-    void Flag(const char* field, bool& out) const
-    {
-        const auto found = object.find(field);
-        if (found == object.end())
-            return;
-        if (!found->is_boolean())
-            Fault(field, "must be true or false");
-        else
-            out = found->get<bool>();
-    }
-
-    void Text(const char* field, std::string& out) const
-    {
-        const auto found = object.find(field);
-        if (found == object.end())
-            return;
-        if (!found->is_string())
-            Fault(field, "must be a text");
-        else
-            out = found->get<std::string>();
-    }
-
-    void Texts(const char* field, std::vector<std::string>& out) const
-    {
-        const auto found = object.find(field);
-        if (found == object.end())
-            return;
-        if (!found->is_array())
-        {
-            Fault(field, "must be a list of texts");
-            return;
-        }
-        for (const Json& item : *found)
-        {
-            if (!item.is_string() || item.get<std::string>().empty())
-                Fault(field, "must be a list of texts, none empty");
-            else
-                out.push_back(item.get<std::string>());
-        }
-    }
-
-    // False when the field is absent or not a key (faulted when `required`).
-    bool Key(const char* field, UnlockKeys& out, bool required) const
-    {
-        const auto found = object.find(field);
-        if (found == object.end())
-        {
-            if (required)
-                Fault(field, "missing");
-            return false;
-        }
-        return ParseKey(field, *found, out);
-    }
-
-    void Keys(const char* field, std::vector<UnlockKeys>& out) const
-    {
-        const auto found = object.find(field);
-        if (found == object.end())
-            return;
-        if (!found->is_array())
-        {
-            Fault(field, "must be a list of unlock keys");
-            return;
-        }
-        for (const Json& item : *found)
-        {
-            UnlockKeys key{};
-            if (ParseKey(field, item, key))
-                out.push_back(key);
-        }
-    }
-
-private:
-    bool ParseKey(const char* field, const Json& value, UnlockKeys& out) const
-    {
-        if (!value.is_string())
-        {
-            Fault(field, "must name an unlock key");
-            return false;
-        }
-        if (!UnlockKeyNames::TryParse(value.get<std::string>(), out))
-        {
-            Fault(field, Quoted(value.get<std::string>()) + " is not an unlock key");
-            return false;
-        }
+    if (UnlockKeyNames::TryParse(name, out))
         return true;
-    }
+    asset.Fault(field, Quoted(name) + " is not an unlock key");
+    return false;
+}
 
-    const Json& object;
-    std::string file;
-    std::string asset;
-    std::vector<std::string>& faults;
-};
-
-void ReadList(const Json& root, const char* listName, const std::string& file, std::vector<UnlockEntryData>& out,
-              std::vector<std::string>& faults)
+// False when the field is absent (a fault) or not a key.
+bool ReadKey(ContentAsset& asset, std::string_view field, UnlockKeys& out)
 {
-    const auto list = root.find(listName);
-    if (list == root.end() || !list->is_array())
+    if (!asset.Require(field))
+        return false;
+    const nlohmann::json& value = (*asset.Object())[std::string(field)];
+    if (!value.is_string())
     {
-        faults.push_back(file + ": asset " + Quoted(listName) + ", field " + Quoted(listName) + ": " +
-                         (list == root.end() ? "missing" : "must be a list of entries"));
+        asset.Fault(field, "must name an unlock key");
+        return false;
+    }
+    return ParseKey(asset, field, value.get<std::string>(), out);
+}
+
+// Scene ids and guids: an empty one names nothing.
+std::vector<std::string> ReadNames(ContentAsset& asset, std::string_view field)
+{
+    std::vector<std::string> names = asset.Strings(field);
+    if (std::any_of(names.begin(), names.end(), [](const std::string& name) { return name.empty(); }))
+        asset.Fault(field, "must not hold an empty text");
+    return names;
+}
+
+void ReadList(ContentReader& reader, ContentAsset& root, const char* listName, std::vector<UnlockEntryData>& out)
+{
+    if (!root.Require(listName))
+        return;
+    const Json& list = reader.Root()[listName];
+    if (!list.is_array())
+    {
+        root.Fault(listName, "must be a list of entries");
         return;
     }
-    int index = 0;
-    for (const Json& item : *list)
+    for (size_t index = 0; index < list.size(); ++index)
     {
-        std::string asset = std::string(listName) + "[" + std::to_string(index++) + "]";
+        const Json& item = list[index];
+        std::string name = std::string(listName) + "[" + std::to_string(index) + "]";
         if (!item.is_object())
         {
-            faults.push_back(file + ": asset " + Quoted(asset) + ", field " + Quoted(listName) +
-                             ": each entry must be an object");
+            reader.Fault(name, listName, "each entry must be an object");
             continue;
         }
         if (auto key = item.find("key"); key != item.end() && key->is_string() && !key->get<std::string>().empty())
-            asset = key->get<std::string>();
-        const EntryReader reader(item, file, asset, faults);
-        reader.OnlyFields({"key", "ID", "Unlocked", "IsUpgrade", "HasUnlockCard", "TabHighlight", "TabHighlightObject",
+            name = key->get<std::string>();
+        ContentAsset asset(reader, &item, name);
+        asset.AllowFields({"key", "ID", "Unlocked", "IsUpgrade", "HasUnlockCard", "TabHighlight", "TabHighlightObject",
                            "DisplayName", "Description", "Condition", "ParentForUnlock", "UnlockedObjects",
                            "LockedObjects", "UpgradesToEnable", "ProcessAnyway", "NextUnlockIds"});
         UnlockEntryData entry;
-        const bool hasKey = reader.Key("key", entry.key, true);
-        const bool hasId = reader.Key("ID", entry.ID, true);
+        const bool hasKey = ReadKey(asset, "key", entry.key);
+        const bool hasId = ReadKey(asset, "ID", entry.ID);
         if (hasKey && hasId && entry.ID != entry.key)
-            reader.Fault("ID", Quoted(UnlockKeyNames::Name(entry.ID)) + " is not the entry's key " +
-                                   Quoted(UnlockKeyNames::Name(entry.key)));
-        reader.Flag("Unlocked", entry.Unlocked);
-        reader.Flag("IsUpgrade", entry.IsUpgrade);
-        reader.Flag("HasUnlockCard", entry.HasUnlockCard);
-        reader.Flag("TabHighlight", entry.TabHighlight);
-        reader.Text("TabHighlightObject", entry.TabHighlightObject);
-        reader.Text("DisplayName", entry.DisplayName);
-        reader.Text("Description", entry.Description);
-        reader.Text("Condition", entry.Condition);
-        reader.Text("ParentForUnlock", entry.ParentForUnlock);
-        reader.Texts("UnlockedObjects", entry.UnlockedObjects);
-        reader.Texts("LockedObjects", entry.LockedObjects);
-        reader.Texts("UpgradesToEnable", entry.UpgradesToEnable);
-        reader.Flag("ProcessAnyway", entry.ProcessAnyway);
-        reader.Keys("NextUnlockIds", entry.NextUnlockIds);
+            asset.Fault("ID", Quoted(UnlockKeyNames::Name(entry.ID)) + " is not the entry's key " +
+                                  Quoted(UnlockKeyNames::Name(entry.key)));
+        entry.Unlocked = asset.Bool("Unlocked", false);
+        entry.IsUpgrade = asset.Bool("IsUpgrade", false);
+        entry.HasUnlockCard = asset.Bool("HasUnlockCard", false);
+        entry.TabHighlight = asset.Bool("TabHighlight", false);
+        entry.TabHighlightObject = asset.String("TabHighlightObject");
+        entry.DisplayName = asset.String("DisplayName");
+        entry.Description = asset.String("Description");
+        entry.Condition = asset.String("Condition");
+        entry.ParentForUnlock = asset.String("ParentForUnlock");
+        entry.UnlockedObjects = ReadNames(asset, "UnlockedObjects");
+        entry.LockedObjects = ReadNames(asset, "LockedObjects");
+        entry.UpgradesToEnable = ReadNames(asset, "UpgradesToEnable");
+        entry.ProcessAnyway = asset.Bool("ProcessAnyway", false);
+        for (const std::string& child : asset.Strings("NextUnlockIds"))
+        {
+            UnlockKeys key{};
+            if (ParseKey(asset, "NextUnlockIds", child, key))
+                entry.NextUnlockIds.push_back(key);
+        }
         if (hasKey)
             out.push_back(std::move(entry));
     }
@@ -269,27 +189,23 @@ void CheckChildCycles(const UnlockTreeData& tree, const std::string& file, std::
 std::unique_ptr<UnlockTreeData> UnlockContent::Read(std::string_view text, const std::string& file,
                                                     std::vector<std::string>& faults)
 {
-    Json root;
-    std::string error;
-    if (!Engine::Json::TryParse(text, root, &error))
-    {
-        faults.push_back(file + ": not valid JSON: " + error);
-        return nullptr;
-    }
-    if (!root.is_object())
-    {
-        faults.push_back(file + ": the file must hold one object");
-        return nullptr;
-    }
-    const size_t before = faults.size();
-    for (auto it = root.begin(); it != root.end(); ++it)
-        if (it.key() != "BaseUnlocks" && it.key() != "ChildUnlocksDict")
-            faults.push_back(file + ": asset 'UnlockManager', field " + Quoted(it.key()) + ": unknown field");
-
+    ContentReader reader(file);
     auto tree = std::make_unique<UnlockTreeData>();
     tree->SetName("UnlockManager");
-    ReadList(root, "BaseUnlocks", file, tree->BaseUnlocks, faults);
-    ReadList(root, "ChildUnlocksDict", file, tree->ChildUnlocksDict, faults);
+    if (reader.LoadText(text))
+    {
+        ContentAsset root = reader.RootAsset("UnlockManager");
+        if (root.Object())
+        {
+            root.AllowFields({"BaseUnlocks", "ChildUnlocksDict"});
+            ReadList(reader, root, "BaseUnlocks", tree->BaseUnlocks);
+            ReadList(reader, root, "ChildUnlocksDict", tree->ChildUnlocksDict);
+        }
+    }
+    const size_t before = faults.size();
+    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
+    if (!reader.Ok())
+        return nullptr;
 
     std::set<UnlockKeys> filed;
     for (const auto* list : {&tree->BaseUnlocks, &tree->ChildUnlocksDict})
@@ -298,7 +214,6 @@ std::unique_ptr<UnlockTreeData> UnlockContent::Read(std::string_view text, const
                 faults.push_back(file + ": asset " + Quoted(UnlockKeyNames::Name(entry.key)) +
                                  ", field 'key': filed more than once in the tree");
     CheckChildCycles(*tree, file, faults);
-
     if (faults.size() != before)
         return nullptr;
     return tree;
