@@ -161,6 +161,8 @@ TEST_F(FoundationScreenTest, ANewGameShowsOneStarCradleAndTheFirstGenerator)
     EXPECT_NE(Row("StarCradle").production->GetText().find("Stellar Particle /s"), std::string::npos)
         << Row("StarCradle").production->GetText();
     EXPECT_EQ(Row("StarCradle").buyButton.Get(), nullptr) << "the base tier is never bought";
+    EXPECT_FALSE(Object("Resurgence").ActiveSelf()) << "shown by the unlock tree once Resurgence opens";
+    EXPECT_FALSE(Object("Ascendancy").ActiveSelf());
     EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0);
 }
 
