@@ -14,6 +14,7 @@
 #include "engine/ui/UiTestPointer.h"
 #include "scene/ContentLoading.h"
 #include "scene/SceneRegistry.h"
+#include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
 #include "src/StaticReferences.h"
 #include "src/TimeManagement/TimeManager.h"
 #include "src/UnlockNexus/UnlockCardReferences.h"
@@ -237,6 +238,33 @@ TEST_F(UnlockSceneTest, ATreeNamingAnUnknownSceneIdStopsTheGame)
                                                            UnlockNexus::UnlockKeyNames::Name(entry.key) +
                                                            "', field 'UnlockedObjects': 'Tab.Nowhere' is not a "
                                                            "scene id"));
+}
+
+TEST_F(UnlockSceneTest, FoundationRowsAndPanelsAppearAsTheirKeysUnlock)
+{
+    using Fop = FoundationOfProgressNameSpace::FoundationOfProductionStaticReferences;
+    Click(SceneContext::TabId(Tab::FoundationOfProduction));
+    EXPECT_TRUE(Object("Row StarCradle").ActiveInHierarchy());
+    EXPECT_TRUE(Object("Row NebulaGenerator").ActiveInHierarchy());
+    EXPECT_FALSE(Object("Row CelestialFoundry").ActiveSelf());
+    EXPECT_FALSE(Object("Resurgence").ActiveSelf());
+
+    Fop::FopBuildings().NebulaGenerator.NumberPurchased = 100;
+    UiTestPointer::Frame(15);
+    EXPECT_TRUE(Object("Row CelestialFoundry").ActiveInHierarchy());
+    EXPECT_FALSE(Object("Row NovaSpire").ActiveSelf());
+    std::vector<std::string> cards = CardsOn(Tab::FoundationOfProduction);
+    EXPECT_EQ(std::count(cards.begin(), cards.end(), "Celestial Foundry"), 0);
+    EXPECT_EQ(std::count(cards.begin(), cards.end(), "Nova Spire"), 1);
+
+    Fop::FopCurrencies().StellarParticles = 7000000;
+    UiTestPointer::Frame(15);
+    EXPECT_TRUE(Object("Resurgence").ActiveInHierarchy());
+    EXPECT_FALSE(Object("Ascendancy").ActiveSelf());
+    cards = CardsOn(Tab::FoundationOfProduction);
+    EXPECT_EQ(std::count(cards.begin(), cards.end(), "Resurgence"), 0);
+    EXPECT_EQ(std::count(cards.begin(), cards.end(), "Engines of Expansion"), 1);
+    EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0);
 }
 
 } // namespace
