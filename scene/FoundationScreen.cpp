@@ -1,5 +1,6 @@
 #include "scene/FoundationScreen.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -52,6 +53,8 @@ constexpr float LineSpacing = 6;
 constexpr float BuyButtonWidth = 260;
 constexpr float InfoButtonSize = 72;
 constexpr float OwnedWidth = 440;
+// Line height over font size, with room for the taller lines some texts ask for.
+constexpr float LineShare = 1.3f;
 
 template <class T>
 T& Authored(const std::string& name)
@@ -60,6 +63,16 @@ T& Authored(const std::string& name)
         return *asset;
     // Content is checked when it loads, so a missing asset here is a programming fault.
     throw std::logic_error("Foundation content has no asset " + name);
+}
+
+// Texts rewritten every frame sit in holders of fixed height, so a new number stays inside its holder instead of
+// laying the whole panel out again each frame.
+Engine::Text& SteadyText(GameObject& parent, std::string name, float lines, float fontSize, float width = -1,
+                         TextAnchor alignment = TextAnchor::UpperLeft)
+{
+    GameObject& holder = parent.OwnerScene().CreateObject<Engine::RectTransform>(std::move(name), &parent);
+    UiKit::Size(holder, width, std::ceil(lines * fontSize * LineShare));
+    return UiKit::MakeText(holder, "Text", "", fontSize, alignment);
 }
 
 // A button showing only an arrow, as the info expander of a row.
@@ -95,8 +108,7 @@ BuildingReferences& BuildRow(SceneContext& context, GameObject& list, const std:
     GameObject& header = UiKit::MakeRow(root, "Header", InfoButtonSize, UiKit::Spacing);
     Engine::Text& name = UiKit::MakeText(header, "Name", "<b>" + data.buildingName + "</b>", UiKit::HeadingSize);
     UiKit::Size(name.GetGameObject(), 0, -1, 1);
-    Engine::Text& owned = UiKit::MakeText(header, "Owned", "", UiKit::BodySize, TextAnchor::MiddleRight);
-    UiKit::Size(owned.GetGameObject(), OwnedWidth, -1);
+    Engine::Text& owned = SteadyText(header, "Owned", 1, UiKit::BodySize, OwnedWidth, TextAnchor::MiddleRight);
     Engine::Image* arrow = nullptr;
     Engine::Button& expander = ArrowButton(header, "InfoExpander", arrow);
 
@@ -104,11 +116,11 @@ BuildingReferences& BuildRow(SceneContext& context, GameObject& list, const std:
     body.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
     GameObject& lines = UiKit::MakeColumn(body, "Lines", LineSpacing);
     UiKit::Size(lines, 0, -1, 1);
-    Engine::Text& production = UiKit::MakeText(lines, "Production", "", UiKit::SmallSize);
-    row.production = &production;
+    // Two lines: the production line and the creation line, or the two "N/A" lines.
+    row.production = &SteadyText(lines, "Production", 2, UiKit::SmallSize);
     if (data.creates)
     {
-        row.cost = &UiKit::MakeText(lines, "Cost", "", UiKit::SmallSize);
+        row.cost = &SteadyText(lines, "Cost", 1, UiKit::SmallSize);
         Engine::Button& buy =
             UiKit::MakeButton(body, "BuyButton", "Buy (1)", BuyButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
         row.buyButton = &buy;
@@ -116,7 +128,8 @@ BuildingReferences& BuildRow(SceneContext& context, GameObject& list, const std:
     }
 
     GameObject& info = UiKit::MakeColumn(root, "ExpandedInfo", 12, {0, 0, 12, 0});
-    row.additionalInfo = &UiKit::MakeText(info, "AdditionalInfo", "", UiKit::SmallSize);
+    // The run's and the lifetime totals, with two more lines after the first Ascendancy.
+    row.additionalInfo = &SteadyText(info, "AdditionalInfo", data.creates ? 8 : 5, UiKit::SmallSize);
     row.upgradesMathBaseProduction = &UiKit::MakeText(info, "UpgradesMath", "", UiKit::SmallSize);
     row.lore = &UiKit::MakeText(info, "Lore", authored.lore, UiKit::SmallSize, TextAnchor::MiddleLeft,
                                 UiKit::Muted);
@@ -207,8 +220,8 @@ void BuildResets(SceneContext& context, GameObject& panel, Prestige::PrestigeMan
                     "Start the run over from one Star Cradle for Resurgence Energy. Each unit of unspent energy "
                     "raises all Foundation production and creation by 1%.",
                     UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
-    manager.resurgenceInfoText = &UiKit::MakeText(*resurgence.body, "Info", "", UiKit::SmallSize);
-    manager.resurgenceMultiplierText = &UiKit::MakeText(*resurgence.body, "Multiplier", "", UiKit::SmallSize);
+    manager.resurgenceInfoText = &SteadyText(*resurgence.body, "Info", 3, UiKit::SmallSize);
+    manager.resurgenceMultiplierText = &SteadyText(*resurgence.body, "Multiplier", 1, UiKit::SmallSize);
     manager.resurgenceButton = &UiKit::MakeButton(*resurgence.body, "ResurgenceButton", "Resurgence", -1);
     BuildAutoPrestige(context, *resurgence.body);
 
@@ -232,12 +245,12 @@ void BuildResets(SceneContext& context, GameObject& panel, Prestige::PrestigeMan
                     "Trade the Temporal Shards held for Continuum Shards. Resurgence Energy and the run start over; "
                     "Continuum Shards raise production for good and speed up the Realm of Research.",
                     UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
-    manager.ascendancyInfoText = &UiKit::MakeText(*ascendancy.body, "Info", "", UiKit::SmallSize);
+    manager.ascendancyInfoText = &SteadyText(*ascendancy.body, "Info", 3, UiKit::SmallSize);
     manager.ascendancyButton = &UiKit::MakeButton(*ascendancy.body, "AscendancyButton", "Ascend", -1);
     GameObject& details = UiKit::MakeColumn(*ascendancy.body, "ContinuumDetails", 8);
     context.RegisterId("Foundation.ContinuumDetails", details);
-    manager.ascendancyExponentText = &UiKit::MakeText(details, "ContinuumMultiplier", "", UiKit::SmallSize);
-    manager.realmOfResearchText = &UiKit::MakeText(details, "RealmOfResearchMultiplier", "", UiKit::SmallSize);
+    manager.ascendancyExponentText = &SteadyText(details, "ContinuumMultiplier", 1, UiKit::SmallSize);
+    manager.realmOfResearchText = &SteadyText(details, "RealmOfResearchMultiplier", 1, UiKit::SmallSize);
     // The Continuum values mean something only after the first Ascendancy. The activator gets nothing else: it
     // re-applies its flags every 0.1 s, and the one it has for the top buildings never becomes true.
     activator.ascendancyPanel = &details;
