@@ -26,7 +26,9 @@
 #include "src/FoundationOfProgressNameSpace/BuildingReferences.h"
 #include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
 #include "src/FoundationOfProgressNameSpace/Prestige/ResurgenceUnlockReferences.h"
+#include "src/FoundationOfProgressNameSpace/BuildingScriptables/BuildingData.h"
 #include "src/StaticReferences.h"
+#include "src/UpgradeSystem/UpgradeSo.h"
 
 namespace
 {
@@ -240,6 +242,27 @@ TEST_F(FoundationScreenTest, TheInfoExpanderOpensTheStatisticsAndTheFoldoutHides
     EXPECT_FALSE(Refs::BuildingFoldoutPreference());
     Restart();
     EXPECT_FALSE(Object("Buildings").GetChild(1).ActiveSelf()) << "the fold-out is remembered";
+}
+
+TEST_F(FoundationScreenTest, ASavedResearchUpgradeReachesTheBuildingsAtStart)
+{
+    const UpgradeSystem::UpgradeSo* insight = Engine::DataAssets::Find<UpgradeSystem::UpgradeSo>("Stellar Insight");
+    ASSERT_NE(insight, nullptr) << "the research upgrade that raises every Foundation building's production";
+    StaticReferences::UpgradeLevels()[insight->guid] = 2;
+    Refs::FopBuildings().NebulaGenerator.NumberPurchased = 10.0;
+    Restart();
+    Unlocked({UnlockKeys::Introduction});
+    OpenFoundation();
+    UiTestPointer::Frame(2);
+
+    auto* data = Engine::DataAssets::Find<FoundationOfProgressNameSpace::BuildingScriptables::BuildingData>(
+        "NebulaGenerator");
+    const double perBuilding = data->baseProduction * 1.1 * 1.1;
+    EXPECT_NEAR(data->Stat(UpgradeSystem::StatType::FopProduction)->CachedValue(), perBuilding, 1e-12);
+    EXPECT_NE(Row("NebulaGenerator").upgradesMathBaseProduction->GetText().find("Stellar Insight"), std::string::npos);
+    const double before = Refs::FopCurrencies().NebulaDust;
+    UiTestPointer::Frame(60);
+    EXPECT_NEAR(Refs::FopCurrencies().NebulaDust - before, 10.0 * perBuilding, 0.2);
 }
 
 } // namespace
