@@ -2,6 +2,7 @@
 
 #include "engine/core/Paths.h"
 #include "src/FoundationOfProgressNameSpace/FoundationContent.h"
+#include "src/RealmOfResearchNamespace/ResearchContent.h"
 #include "src/TimeManagement/TimelineContent.h"
 #include "src/UnlockNexus/UnlockContent.h"
 #include "src/UpgradeSystem/UpgradeSoLoader.h"
@@ -18,6 +19,8 @@ bool LoadContent()
     ok = UpgradeSystem::UpgradeSoLoader::Load(Engine::Paths::ContentDirectory()) && ok;
     // After every family whose keys or upgrades the tree names.
     ok = UnlockNexus::UnlockContent::Load(Engine::Paths::ContentDirectory()) && ok;
+    // The research tab's layout places the upgrades and locks cards behind objects the unlock tree shows.
+    ok = RealmOfResearchNamespace::ResearchContent::Load(Engine::Paths::ContentDirectory()) && ok;
     return ok;
 }
 

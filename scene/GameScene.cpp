@@ -13,7 +13,7 @@
 #include "scene/DevOptionsPanel.h"
 #include "scene/FoundationScreen.h"
 #include "scene/GoalLine.h"
-#include "scene/TimelineUpgradeCards.h"
+#include "scene/ResearchScreen.h"
 #include "scene/UiKit.h"
 #include "scene/UnlockCards.h"
 #include "src/EventHorizonNameSpace/EhStatsManager.h"
@@ -183,8 +183,7 @@ void BuildGameScene(Engine::Scene& scene)
 
     // Each realm's screen fills its panel; a realm without one yet shows a placeholder, so its tab opens.
     BuildFoundationScreen(context);
-    BuildPlaceholderPanel(context, Tab::RealmOfResearch, "Realm of Research");
-    BuildTimelineUpgradeCards(context);
+    BuildResearchScreen(context);
     BuildPlaceholderPanel(context, Tab::EnginesOfExpansion, "Engines of Expansion");
     BuildPlaceholderPanel(context, Tab::CollapseOfTime, "Collapse of Time");
     BuildPlaceholderPanel(context, Tab::ChronicleArchives, "Chronicle Archives");

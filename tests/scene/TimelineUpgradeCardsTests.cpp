@@ -14,6 +14,7 @@
 #include "scene/ContentLoading.h"
 #include "scene/SceneRegistry.h"
 #include "src/LayerSwitcher.h"
+#include "src/RealmOfResearchNamespace/RealmOfResearchStaticReferences.h"
 #include "src/StaticReferences.h"
 #include "src/TimeManagement/TimeManager.h"
 #include "src/UpgradeSystem/CurrencyManager.h"
@@ -62,6 +63,9 @@ protected:
         UiTestPointer::Frame(2);
         Engine::SceneManager::ActiveScene().FindObjectOfType<Corvanta::LayerSwitcher>()->SetTab(
             SaveData::Tab::RealmOfResearch, true);
+        // The research tab produces Entropy Fragments of its own; without a Void Scribe the stock moves only by
+        // what the cards spend.
+        RealmOfResearchNamespace::RealmOfResearchStaticReferences::RorBuildings().VoidScribe.NumberCreated = 0.0;
         UiTestPointer::Frame(2);
     }
     void TearDown() override
@@ -81,7 +85,13 @@ protected:
     }
     static void Click(UpgradeReferences& card)
     {
-        UiTestPointer::Click(static_cast<Engine::RectTransform&>(card.buyButton->GetTransform()));
+        auto& button = static_cast<Engine::RectTransform&>(card.buyButton->GetTransform());
+        // The card may sit below the fold of the research tab: scroll down to it as a player would.
+        auto& view = static_cast<Engine::RectTransform&>(
+            Engine::SceneManager::ActiveScene().Find("LayerView")->GetTransform());
+        for (int notch = 0; notch < 30 && UiTestPointer::Center(button).y < view.WorldRect().y + 100; ++notch)
+            UiTestPointer::Scroll(UiTestPointer::Center(view), -1);
+        UiTestPointer::Click(button);
     }
     static TimeManagement::TimeManager& Clock() { return *TimeManagement::TimeManager::timeManager.Get(); }
 
