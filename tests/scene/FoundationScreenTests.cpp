@@ -168,8 +168,9 @@ TEST_F(FoundationScreenTest, ANewGameShowsOneStarCradleAndTheFirstGenerator)
     EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0);
 }
 
-// The realm played end to end: the first purchases, time running, a Resurgence, an automation entry that buys.
-TEST_F(FoundationScreenTest, ThePlayerBuysResurgesAndAutomatesThroughThePointer)
+// The realm played end to end: the first purchases, time running, a Resurgence, an automation entry that buys, an
+// Ascendancy, and a restart that keeps it all.
+TEST_F(FoundationScreenTest, ThePlayerBuysResurgesAutomatesAndAscendsThroughThePointer)
 {
     Unlocked({UnlockKeys::Introduction});
     OpenFoundation();
@@ -214,12 +215,33 @@ TEST_F(FoundationScreenTest, ThePlayerBuysResurgesAndAutomatesThroughThePointer)
     UiTestPointer::Frame(12);
     EXPECT_GT(Refs::FopBuildings().NebulaGenerator.NumberPurchased, 0.0) << "bought without a click";
 
+    // Hours later: the first hundred Temporal Shards, and an Ascendancy.
+    EXPECT_FALSE(Object("ContinuumDetails").ActiveSelf());
+    Refs::FopCurrencies().TemporalShards = 100.0;
+    UiTestPointer::Frame(30);
+    Engine::GameObject& ascend = Object("AscendancyButton");
+    ASSERT_TRUE(ascend.ActiveInHierarchy()) << "the unlock tree opens the Ascendancy panel at 100 Temporal Shards";
+    ASSERT_TRUE(ascend.GetComponent<Engine::Button>()->Interactable());
+    ScrollAndClick(ascend);
+    EXPECT_EQ(Refs::TimesAscended(), 1);
+    EXPECT_EQ(Refs::ContinuumShards(), 1.0);
+    EXPECT_EQ(Refs::ResurgenceEnergy(), 0.0);
+    EXPECT_DOUBLE_EQ(Refs::ContinuumProductionBuff(), 2.0);
+    UiTestPointer::Frame(12);
+    EXPECT_TRUE(Object("ContinuumDetails").ActiveSelf()) << "the Continuum values show after the first Ascendancy";
+
     // Everything survives a restart.
+    Refs::FopCurrencies().StellarParticles = 1000.0;
+    UiTestPointer::Frame(12);
     const double purchased = Refs::FopBuildings().NebulaGenerator.NumberPurchased;
+    EXPECT_GT(purchased, 0.0) << "automation lasts through an Ascendancy";
     Restart();
     EXPECT_EQ(Refs::TimesPrestiged(), 1);
+    EXPECT_EQ(Refs::TimesAscended(), 1);
+    EXPECT_EQ(Refs::ContinuumShards(), 1.0);
     EXPECT_TRUE(Refs::Ascendancy().AutobuyNebulaGenerator);
     EXPECT_GE(Refs::FopBuildings().NebulaGenerator.NumberPurchased, purchased);
+    EXPECT_TRUE(Object("ContinuumDetails").ActiveSelf());
     EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0);
 }
 
