@@ -94,9 +94,9 @@ void MidGame()
     Refs::SetResurgenceProductionMultiplier(6.5);
     auto& buildings = Refs::FopBuildings();
     double scale = 1e12;
-    for (auto* building : {&buildings.StarCradle, &buildings.NebulaGenerator, &buildings.CelestialFoundry,
-                           &buildings.NovaSpire, &buildings.GalacticNexus, &buildings.SingularityLoom,
-                           &buildings.EternityBeacon, &buildings.InfinityCrucible})
+    for (auto* building :
+         {&buildings.StarCradle, &buildings.NebulaGenerator, &buildings.CelestialFoundry, &buildings.NovaSpire,
+          &buildings.GalacticNexus, &buildings.SingularityLoom, &buildings.EternityBeacon, &buildings.InfinityCrucible})
     {
         building->NumberPurchased = 140.0;
         building->NumberCreated = scale;

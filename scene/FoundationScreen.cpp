@@ -56,8 +56,7 @@ constexpr float OwnedWidth = 440;
 // Line height over font size, with room for the taller lines some texts ask for.
 constexpr float LineShare = 1.3f;
 
-template <class T>
-T& Authored(const std::string& name)
+template <class T> T& Authored(const std::string& name)
 {
     if (T* asset = Engine::DataAssets::Find<T>(name))
         return *asset;
@@ -131,8 +130,7 @@ BuildingReferences& BuildRow(SceneContext& context, GameObject& list, const std:
     // The run's and the lifetime totals, with two more lines after the first Ascendancy.
     row.additionalInfo = &SteadyText(info, "AdditionalInfo", data.creates ? 8 : 5, UiKit::SmallSize);
     row.upgradesMathBaseProduction = &UiKit::MakeText(info, "UpgradesMath", "", UiKit::SmallSize);
-    row.lore = &UiKit::MakeText(info, "Lore", authored.lore, UiKit::SmallSize, TextAnchor::MiddleLeft,
-                                UiKit::Muted);
+    row.lore = &UiKit::MakeText(info, "Lore", authored.lore, UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
     info.SetActive(false);
 
     row.buildingName = &name;
@@ -144,8 +142,7 @@ BuildingReferences& BuildRow(SceneContext& context, GameObject& list, const std:
     return row;
 }
 
-template <class Tier>
-Building* AddBuilding(SceneContext& context, GameObject& list, const std::string& tier)
+template <class Tier> Building* AddBuilding(SceneContext& context, GameObject& list, const std::string& tier)
 {
     Tier& building = context.LogicObject("Foundation." + tier).AddComponent<Tier>();
     building.buildingData = &Authored<BuildingData>(tier);
@@ -167,8 +164,8 @@ void BuildControls(SceneContext& context, GameObject& panel)
     toggle.autobuyerButton = &autoBuyButton;
     toggle.autobuyerButtonText = &UiKit::LabelOf(autoBuyButton);
 
-    Engine::Button& hide = UiKit::MakeButton(*card.body, "HideAutomated", "Automated Buildings | Shown", -1,
-                                             UiKit::ButtonHeight);
+    Engine::Button& hide =
+        UiKit::MakeButton(*card.body, "HideAutomated", "Automated Buildings | Shown", -1, UiKit::ButtonHeight);
     auto& hider = hide.GetGameObject().AddComponent<UI::AutomatedBuildingHider>();
     hider.hiderButton = &hide;
     hider.hiderButtonText = &UiKit::LabelOf(hide);
@@ -201,7 +198,8 @@ ResurgenceUnlockReferences& BuildEntry(GameObject& list, const std::string& entr
     root.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
     Engine::Text& text = UiKit::MakeText(root, "Text", authored.upgradeText, UiKit::SmallSize);
     UiKit::Size(text.GetGameObject(), 0, -1, 1);
-    Engine::Button& button = UiKit::MakeButton(root, "Unlock", "", BuyButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
+    Engine::Button& button =
+        UiKit::MakeButton(root, "Unlock", "", BuyButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
 
     auto& entry = root.AddComponent<ResurgenceUnlockReferences>();
     entry.upgradeText = &text;
@@ -266,7 +264,8 @@ void BuildFoundationScreen(SceneContext& context)
     // The reset manager's object comes first, so among equal priorities it starts before the buildings draw.
     auto& manager = context.LogicObject("Foundation.PrestigeManager").AddComponent<Prestige::PrestigeManager>();
     auto& activator = context.LogicObject("Foundation.BuildingActivator").AddComponent<Prestige::BuildingActivator>();
-    auto& production = context.LogicObject("Foundation.Production").AddComponent<FoundationOfProgressProductionManager>();
+    auto& production =
+        context.LogicObject("Foundation.Production").AddComponent<FoundationOfProgressProductionManager>();
 
     UiKit::Foldout buildings = UiKit::MakeFoldout(panel, "Buildings", "Buildings");
     context.RegisterId("Foundation.Buildings", *buildings.root);

@@ -428,7 +428,8 @@ std::string Building::CostString()
 std::string Building::CostString(double price)
 {
     const double currency = RequiredCurrency();
-    const std::string& affordable = currency >= price ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
+    const std::string& affordable =
+        currency >= price ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
     std::string text;
     text.reserve(320);
     text += "<b>Cost</b> | ";
@@ -476,7 +477,8 @@ void Building::OnEnable()
     FoundationOfProductionEvents::UpdateUI.Subscribe(this, &Building::UpdateUI);
     FoundationOfProductionEvents::AutomatedBuildingsHideShow.Subscribe(this, &Building::SetAutomatedBuildingsActive);
     EventHandler::UpdateTextsForTimeScaleEvent.Subscribe(this, &Building::SetBuildingNameText);
-    InvokeRepeating("AutoPurchaseBuildings", [this] { AutoPurchaseBuildings(); }, 0.0f, AutoBuyInterval);
+    InvokeRepeating(
+        "AutoPurchaseBuildings", [this] { AutoPurchaseBuildings(); }, 0.0f, AutoBuyInterval);
     Register();
 }
 

@@ -25,8 +25,8 @@ const std::array<std::string_view, 8> FoundationContent::TierNames = {
 };
 
 const std::array<std::string_view, 8> FoundationContent::EntryNames = {
-    "additionalBuildings",    "autoBuyNebulaGenerator", "autoBuyCelestialFoundry", "autoBuyNovaSpire",
-    "autoBuyGalacticNexus",   "autoBuySingularityLoom", "autoBuyEternityBeacon",   "autoBuyInfinityCrucible",
+    "additionalBuildings",  "autoBuyNebulaGenerator", "autoBuyCelestialFoundry", "autoBuyNovaSpire",
+    "autoBuyGalacticNexus", "autoBuySingularityLoom", "autoBuyEternityBeacon",   "autoBuyInfinityCrucible",
 };
 
 namespace

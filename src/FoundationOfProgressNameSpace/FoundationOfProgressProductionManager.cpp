@@ -23,9 +23,9 @@ void FoundationOfProgressProductionManager::Update()
     {
         const float elapsed = std::abs(timeScale) * Engine::Time::DeltaTime();
         // Top tier first: buildings created in this frame already produce and create in it.
-        for (const Engine::Ref<Building>* building : {&InfinityCrucible, &EternityBeacon, &SingularityLoom,
-                                                      &GalacticNexus, &NovaSpire, &CelestialFoundry, &NebulaGenerator,
-                                                      &StarCradle})
+        for (const Engine::Ref<Building>* building :
+             {&InfinityCrucible, &EternityBeacon, &SingularityLoom, &GalacticNexus, &NovaSpire, &CelestialFoundry,
+              &NebulaGenerator, &StarCradle})
         {
             if (Building* b = building->Get())
                 b->Produce(elapsed);

@@ -5,7 +5,8 @@
 namespace FoundationOfProgressNameSpace
 {
 
-// The base tier: it produces Stellar Particles and is created by the Nebula Generators; it is never bought automatically.
+// The base tier: it produces Stellar Particles and is created by the Nebula Generators; it is never bought
+// automatically.
 class StarCradle : public Building
 {
 public:

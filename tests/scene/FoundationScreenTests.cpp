@@ -24,9 +24,9 @@
 #include "scene/SceneRegistry.h"
 #include "src/EventHandler.h"
 #include "src/FoundationOfProgressNameSpace/BuildingReferences.h"
+#include "src/FoundationOfProgressNameSpace/BuildingScriptables/BuildingData.h"
 #include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
 #include "src/FoundationOfProgressNameSpace/Prestige/ResurgenceUnlockReferences.h"
-#include "src/FoundationOfProgressNameSpace/BuildingScriptables/BuildingData.h"
 #include "src/StaticReferences.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
 
@@ -56,9 +56,8 @@ protected:
 
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() /
-              ("corvanta-foundation-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = std::filesystem::temp_directory_path() / ("corvanta-foundation-" + std::to_string(::getpid()) + "-" +
+                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         Engine::Application::Reset();
         Engine::Paths::SetDataDirectory(dir);
@@ -277,8 +276,8 @@ TEST_F(FoundationScreenTest, ASavedResearchUpgradeReachesTheBuildingsAtStart)
     OpenFoundation();
     UiTestPointer::Frame(2);
 
-    auto* data = Engine::DataAssets::Find<FoundationOfProgressNameSpace::BuildingScriptables::BuildingData>(
-        "NebulaGenerator");
+    auto* data =
+        Engine::DataAssets::Find<FoundationOfProgressNameSpace::BuildingScriptables::BuildingData>("NebulaGenerator");
     const double perBuilding = data->baseProduction * 1.1 * 1.1;
     EXPECT_NEAR(data->Stat(UpgradeSystem::StatType::FopProduction)->CachedValue(), perBuilding, 1e-12);
     EXPECT_NE(Row("NebulaGenerator").upgradesMathBaseProduction->GetText().find("Stellar Insight"), std::string::npos);

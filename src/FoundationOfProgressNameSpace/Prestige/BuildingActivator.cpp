@@ -23,7 +23,8 @@ void BuildingActivator::Start()
     if (Refs::Ascended())
         ActivateBuildings();
     else
-        InvokeRepeating("ActivateBuildings", [this] { ActivateBuildings(); }, 0.0f, Interval);
+        InvokeRepeating(
+            "ActivateBuildings", [this] { ActivateBuildings(); }, 0.0f, Interval);
 }
 
 void BuildingActivator::ActivateBuildings()

@@ -281,9 +281,9 @@ void PrestigeManager::Update()
     if (!Refs::Ascendancy().AllOwned())
     {
         const double energy = Refs::ResurgenceEnergy();
-        for (const auto* entry : {&additionalBuildings, &autoBuyNebulaGenerator, &autoBuyCelestialFoundry,
-                                  &autoBuyNovaSpire, &autoBuyGalacticNexus, &autoBuySingularityLoom,
-                                  &autoBuyEternityBeacon, &autoBuyInfinityCrucible})
+        for (const auto* entry :
+             {&additionalBuildings, &autoBuyNebulaGenerator, &autoBuyCelestialFoundry, &autoBuyNovaSpire,
+              &autoBuyGalacticNexus, &autoBuySingularityLoom, &autoBuyEternityBeacon, &autoBuyInfinityCrucible})
         {
             if (ResurgenceUnlockReferences* e = entry->Get(); e && e->unlockButton)
                 e->unlockButton->SetInteractable(energy >= e->cost);

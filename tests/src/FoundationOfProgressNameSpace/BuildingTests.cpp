@@ -16,12 +16,12 @@
 namespace FoundationTests
 {
 
+using ::Corvanta::Utilities::CalcUtils;
 using FoundationOfProgressNameSpace::CelestialFoundry;
 using FoundationOfProgressNameSpace::FoundationOfProductionEvents;
 using FoundationOfProgressNameSpace::InfinityCrucible;
 using FoundationOfProgressNameSpace::NebulaGenerator;
 using FoundationOfProgressNameSpace::StarCradle;
-using ::Corvanta::Utilities::CalcUtils;
 using UnlockNexus::UnlockKeys;
 using UpgradeSystem::StatType;
 
@@ -130,10 +130,8 @@ TEST_F(BuildingTests, PriceCountsPurchasedBuildingsOnlyAndTheBuyModeSetsTheAmoun
         double currency;
         int amount;
     } cases[] = {
-        {SaveData::BuyMode::Buy1, false, 0, 0, 1},
-        {SaveData::BuyMode::Buy10, true, 37, 0, 3},
-        {SaveData::BuyMode::Buy10, true, 40, 0, 10},
-        {SaveData::BuyMode::Buy50, false, 37, 0, 50},
+        {SaveData::BuyMode::Buy1, false, 0, 0, 1},         {SaveData::BuyMode::Buy10, true, 37, 0, 3},
+        {SaveData::BuyMode::Buy10, true, 40, 0, 10},       {SaveData::BuyMode::Buy50, false, 37, 0, 50},
         {SaveData::BuyMode::BuyMax, false, 0, 5, 1},       // nothing affordable still shows 1
         {SaveData::BuyMode::BuyMax, false, 0, 10 + 15, 2}, // 10 + 15 pays exactly two
     };
@@ -380,8 +378,8 @@ TEST_F(BuildingTests, RowTextsOfACreatingTier)
     const double price = 10.0 * std::pow(1.5, 3.0);
     EXPECT_EQ(row.buyText->GetText(), "Buy (1)");
     EXPECT_FALSE(row.buyButton->Interactable());
-    EXPECT_EQ(row.cost->GetText(), "<b>Cost</b> | <color=#C56260>" + N(20.0) + "</color>/ <color=#C56260>" +
-                                       N(price) + "</color> <color=#A5A5A5>Particles");
+    EXPECT_EQ(row.cost->GetText(), "<b>Cost</b> | <color=#C56260>" + N(20.0) + "</color>/ <color=#C56260>" + N(price) +
+                                       "</color> <color=#A5A5A5>Particles");
     const std::string& h = ::Corvanta::Oracle::colorHighlight;
     EXPECT_EQ(row.upgradesMath->GetText(),
               h + "<b>Production</b></color>\n" + data.Stat(StatType::FopProduction)->CachedBreakdown() + "\n" + h +
@@ -417,9 +415,9 @@ TEST_F(BuildingTests, RowTextsOfATierThatDoesNotCreate)
     EXPECT_EQ(row.owned->GetText(), "<color=#98C560>" + N(1.0) + "</color>");
     EXPECT_EQ(row.production->GetText(),
               "<b>Produces</b> | <color=#98C560>" + N(1.0) + "</color> <color=#A5A5A5>Dust /s</color>");
-    EXPECT_EQ(row.additionalInfo->GetText(),
-              "<b>Dusts Produced</b> | " + N(0.0) + "<line-height=120%>\n</line-height><b>Lifetime Dusts Produced</b> | " +
-                  N(0.0) + "<line-height=120%></line-height>");
+    EXPECT_EQ(row.additionalInfo->GetText(), "<b>Dusts Produced</b> | " + N(0.0) +
+                                                 "<line-height=120%>\n</line-height><b>Lifetime Dusts Produced</b> | " +
+                                                 N(0.0) + "<line-height=120%></line-height>");
     EXPECT_EQ(row.cost->GetText(), "");
     EXPECT_EQ(row.buyText->GetText(), "");
 }

@@ -98,11 +98,13 @@ TEST_F(FoundationContentTests, FaultsNameTheFileTheAssetAndTheField)
         {"misspelt field",
          BuildingsWith(R"("costExponent": 1.1, "baseCost": 10, "baseProdution": 1, "baseCreation": 0)"),
          file + "asset 'NovaSpire', field 'baseProdution': unknown field"},
-        {"duplicate", BuildingsWith("", R"({"name": "NovaSpire"},)"), file + "asset 'NovaSpire', field 'name': duplicate"},
+        {"duplicate", BuildingsWith("", R"({"name": "NovaSpire"},)"),
+         file + "asset 'NovaSpire', field 'name': duplicate"},
         {"unknown asset", BuildingsWith("", R"({"name": "Nova"},)"),
          file + "asset 'Nova', field 'name': not one of the eight buildings"},
         {"unknown key",
-         std::string(R"({"buildings": [], "rows": [{"name": "StarCradle", "buildingUnlockKey": "Cradles", "lore": "l"}]})"),
+         std::string(
+             R"({"buildings": [], "rows": [{"name": "StarCradle", "buildingUnlockKey": "Cradles", "lore": "l"}]})"),
          file + "asset 'StarCradle', field 'buildingUnlockKey': 'Cradles' is not an unlock key"},
         {"missing asset", std::string(R"({"buildings": [], "rows": []})"), file + "asset 'InfinityCrucible': missing"},
         {"not JSON", std::string("{\"buildings\": ["), "content/foundation/buildings.json: not valid JSON"},
@@ -127,7 +129,8 @@ TEST_F(FoundationContentTests, ResurgenceEntriesNeedEachOfTheEightOnceWithAPrice
         "content/foundation/resurgence.json", assets, faults);
 
     ASSERT_FALSE(faults.empty());
-    EXPECT_EQ(faults.front(), "content/foundation/resurgence.json: asset 'autoBuyNovaSpire', field 'cost': must be at least 0");
+    EXPECT_EQ(faults.front(),
+              "content/foundation/resurgence.json: asset 'autoBuyNovaSpire', field 'cost': must be at least 0");
     EXPECT_EQ(faults.back(), "content/foundation/resurgence.json: asset 'autoBuyInfinityCrucible': missing");
 }
 
@@ -136,8 +139,8 @@ TEST_F(FoundationContentTests, BrokenContentLoadsNothingAndLogsEachFault)
     const auto directory = std::filesystem::temp_directory_path() / "corvanta-foundation-content";
     std::filesystem::create_directories(directory / "foundation");
     {
-        std::ofstream(directory / "foundation/buildings.json") << BuildingsWith(
-            R"("costExponent": 0.9, "baseCost": 10, "baseProduction": 1, "baseCreation": 0)");
+        std::ofstream(directory / "foundation/buildings.json")
+            << BuildingsWith(R"("costExponent": 0.9, "baseCost": 10, "baseProduction": 1, "baseCreation": 0)");
     }
     std::filesystem::remove(directory / "foundation/resurgence.json");
     Engine::LogCapture log;

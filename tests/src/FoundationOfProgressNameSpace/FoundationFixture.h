@@ -113,8 +113,7 @@ protected:
     }
 
     // A tier component on an always-active logic object, wired to its asset and (optionally) a row.
-    template <class Tier>
-    static Tier& AddTier(Engine::Scene& scene, BuildingData& data, Row* row = nullptr)
+    template <class Tier> static Tier& AddTier(Engine::Scene& scene, BuildingData& data, Row* row = nullptr)
     {
         Engine::GameObject* logic = scene.Find("Logic");
         if (!logic)

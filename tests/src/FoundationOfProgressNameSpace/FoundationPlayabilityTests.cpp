@@ -49,8 +49,7 @@ protected:
         Engine::DataAssets::Clear();
     }
 
-    template <class T>
-    Building* Tier(Engine::Scene& scene, Engine::GameObject& logic, const char* asset)
+    template <class T> Building* Tier(Engine::Scene& scene, Engine::GameObject& logic, const char* asset)
     {
         T& tier = scene.CreateObject(asset, &logic).template AddComponent<T>();
         tier.buildingData = Engine::DataAssets::Find<BuildingData>(asset);
@@ -69,7 +68,8 @@ protected:
     void BuildRealm(Engine::Scene& scene)
     {
         Engine::GameObject& logic = scene.CreateObject("Logic");
-        auto& production = scene.CreateObject("Production", &logic).AddComponent<FoundationOfProgressProductionManager>();
+        auto& production =
+            scene.CreateObject("Production", &logic).AddComponent<FoundationOfProgressProductionManager>();
         production.StarCradle = Tier<StarCradle>(scene, logic, "StarCradle");
         production.NebulaGenerator = Tier<NebulaGenerator>(scene, logic, "NebulaGenerator");
         production.CelestialFoundry = Tier<CelestialFoundry>(scene, logic, "CelestialFoundry");
@@ -138,7 +138,7 @@ TEST_F(FoundationPlayabilityTests, FirstBuildingResurgenceAndAscendancyComeWithi
         &prestige->autoBuyInfinityCrucible};
     const std::vector<std::function<void()>> unlockers = {
         [this] { prestige->UnlockAutoBuyNebulaGenerator(); }, [this] { prestige->UnlockAutoBuyCelestialFoundry(); },
-        [this] { prestige->UnlockAutoBuyNovaSpire(); },        [this] { prestige->UnlockAutoBuyGalacticNexus(); },
+        [this] { prestige->UnlockAutoBuyNovaSpire(); },       [this] { prestige->UnlockAutoBuyGalacticNexus(); },
         [this] { prestige->UnlockAutoBuySingularityLoom(); }, [this] { prestige->UnlockAutoBuyEternityBeacon(); },
         [this] { prestige->UnlockAutoBuyInfinityCrucible(); }};
     std::vector<std::optional<double>> tierOpened(tiers.size());

@@ -12,11 +12,11 @@
 namespace FoundationTests
 {
 
+using ::Corvanta::Utilities::CalcUtils;
 using FoundationOfProgressNameSpace::CelestialFoundry;
 using FoundationOfProgressNameSpace::FoundationOfProductionEvents;
 using FoundationOfProgressNameSpace::Prestige::PrestigeManager;
 using FoundationOfProgressNameSpace::Prestige::ResurgenceUnlockReferences;
-using ::Corvanta::Utilities::CalcUtils;
 using UnlockNexus::UnlockKeys;
 
 class PrestigeManagerTests : public FoundationTest
@@ -54,10 +54,10 @@ protected:
                 manager->autoBuySingularityLoom = &Entry(scene, "Loom", 60);
                 manager->autoBuyEternityBeacon = &Entry(scene, "Beacon", 70);
                 manager->autoBuyInfinityCrucible = &Entry(scene, "Crucible", 80);
-                manager->resurgenceButton = &scene.CreateObject<Engine::RectTransform>("Resurge")
-                                                 .AddComponent<Engine::Button>();
-                manager->ascendancyButton = &scene.CreateObject<Engine::RectTransform>("Ascend")
-                                                 .AddComponent<Engine::Button>();
+                manager->resurgenceButton =
+                    &scene.CreateObject<Engine::RectTransform>("Resurge").AddComponent<Engine::Button>();
+                manager->ascendancyButton =
+                    &scene.CreateObject<Engine::RectTransform>("Ascend").AddComponent<Engine::Button>();
                 manager->resurgenceInfoText = Label(scene, "ResurgenceInfo");
                 manager->resurgenceMultiplierText = Label(scene, "ResurgenceMultiplier");
                 manager->ascendancyInfoText = Label(scene, "AscendancyInfo");
@@ -134,10 +134,10 @@ TEST_F(PrestigeManagerTests, ShardGainAndNextInAroundTheFirstShard)
     EXPECT_EQ(manager->ContinuumShardsToGain(), 1.0);
     EXPECT_TRUE(manager->ascendancyButton->Interactable());
     EXPECT_DOUBLE_EQ(manager->AdditionalShardsRequired(), 150.0);
-    EXPECT_EQ(manager->ascendancyInfoText->GetText(),
-              "<b>Continuum Shards</b> | <color=#98C560>" + N(0.0) + "</color>\n<b>Gain</b> | <color=#91CC95>" +
-                  N(1.0) + "</color>\n<b>Next In</b> | <color=#98C560>" + N(150.0) +
-                  "</color> <color=#A5A5A5>Temporal Shards</color>");
+    EXPECT_EQ(manager->ascendancyInfoText->GetText(), "<b>Continuum Shards</b> | <color=#98C560>" + N(0.0) +
+                                                          "</color>\n<b>Gain</b> | <color=#91CC95>" + N(1.0) +
+                                                          "</color>\n<b>Next In</b> | <color=#98C560>" + N(150.0) +
+                                                          "</color> <color=#A5A5A5>Temporal Shards</color>");
     EXPECT_EQ(manager->ascendancyExponentText->GetText(), "<b>Continuum Multiplier</b> | <color=#98C560>" + N(1.0));
     EXPECT_EQ(manager->realmOfResearchText->GetText(),
               "<b>Realm of Research Multiplier</b> | <color=#98C560>" + N(1.0));
@@ -334,8 +334,8 @@ TEST_F(PrestigeManagerTests, EnergyAddedElsewhereShowsAtOnceButMultipliesOnlyFro
     Refs::SetResurgenceEnergy(Refs::ResurgenceEnergy() + 25.0);
     Steps(1);
 
-    EXPECT_TRUE(manager->resurgenceInfoText->GetText().starts_with("<b>Resurgence Energy</b> | <color=#98C560>" +
-                                                                   N(25.0)));
+    EXPECT_TRUE(
+        manager->resurgenceInfoText->GetText().starts_with("<b>Resurgence Energy</b> | <color=#98C560>" + N(25.0)));
     EXPECT_EQ(manager->resurgenceMultiplierText->GetText(), "<b>Production Multiplier</b> | <color=#98C560>1");
     EXPECT_EQ(Refs::ResurgenceProductionMultiplier(), 1.0);
 

@@ -34,8 +34,8 @@ protected:
                     scene, Data("Celestial Foundry", 1, 1.1, 1, 1));
                 manager.NovaSpire =
                     &AddTier<FoundationOfProgressNameSpace::NovaSpire>(scene, Data("Nova Spire", 1, 1.1, 1, 1));
-                manager.GalacticNexus = &AddTier<FoundationOfProgressNameSpace::GalacticNexus>(
-                    scene, Data("Galactic Nexus", 1, 1.1, 1, 1));
+                manager.GalacticNexus =
+                    &AddTier<FoundationOfProgressNameSpace::GalacticNexus>(scene, Data("Galactic Nexus", 1, 1.1, 1, 1));
                 manager.SingularityLoom = &AddTier<FoundationOfProgressNameSpace::SingularityLoom>(
                     scene, Data("Singularity Loom", 1, 1.1, 1, 1));
                 manager.EternityBeacon = &AddTier<FoundationOfProgressNameSpace::EternityBeacon>(
