@@ -258,7 +258,8 @@ void BuildUpgrades(SceneContext& context, const TreeShown& shown, GameObject& pa
     hider.hiderButton = &maxed;
     hider.hiderButtonText = &UiKit::LabelOf(maxed);
 
-    auto& dropdown = card.root->AddComponent<UI::ResearchDropdown>();
+    // On the logic root: its start-up routine must outlive the tab switch that hides the panel in the first frame.
+    auto& dropdown = context.LogicObject("Research.Dropdown").AddComponent<UI::ResearchDropdown>();
     dropdown.dropdown = &widget;
     // The getters are never drawn: only their own flags count, and their names are the options' texts.
     GameObject& getters = context.scene.CreateObject<Engine::RectTransform>("Getters", card.root);

@@ -1,0 +1,324 @@
+#include "scene/ResearchScreen.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/DataAssets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestPointer.h"
+#include "scene/ContentLoading.h"
+#include "scene/SceneContext.h"
+#include "scene/SceneRegistry.h"
+#include "src/FoundationOfProgressNameSpace/BuildingReferences.h"
+#include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
+#include "src/RealmOfResearchNamespace/RealmOfResearchStaticReferences.h"
+#include "src/StaticReferences.h"
+#include "src/TimeManagement/TimeManager.h"
+#include "src/UpgradeSystem/UpgradeReferences.h"
+#include "src/UpgradeSystem/UpgradeSo.h"
+
+namespace
+{
+
+using Corvanta::SceneContext;
+using Corvanta::SaveData::StaticReferences;
+using Engine::UiTestPointer;
+using FoundationOfProgressNameSpace::BuildingReferences;
+using FopRefs = FoundationOfProgressNameSpace::FoundationOfProductionStaticReferences;
+using RorRefs = RealmOfResearchNamespace::RealmOfResearchStaticReferences;
+using Tab = Corvanta::SaveData::SaveData::Tab;
+using UpgradeSystem::UpgradeReferences;
+
+// The real game scene on a phone-sized screen with the real content and a save directory of its own; the player
+// reaches the Realm of Research and plays it through the pointer only.
+class ResearchScreenTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Engine::DataAssets::Clear();
+        ASSERT_TRUE(Corvanta::LoadContent());
+    }
+    static void TearDownTestSuite() { Engine::DataAssets::Clear(); }
+
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() /
+              ("corvanta-research-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        Engine::Application::Reset();
+        Engine::Paths::SetDataDirectory(dir);
+        Engine::Screen::SetSize(1080, 1920);
+        log.emplace();
+        Start();
+    }
+
+    void TearDown() override
+    {
+        Engine::Application::Reset();
+        log.reset();
+        Engine::Paths::Reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    static void Start()
+    {
+        Corvanta::RegisterAllScenes();
+        Engine::SceneManager::LoadScene(0);
+        UiTestPointer::Frame(2);
+    }
+
+    // Quits (the root writes the save) and starts again from the file.
+    static void Restart()
+    {
+        Engine::Application::Close();
+        Engine::Application::Reset();
+        StaticReferences::InstallTree(std::make_unique<Corvanta::SaveData::SaveData>());
+        Engine::Screen::SetSize(1080, 1920);
+        Start();
+    }
+
+    static Engine::Scene& Scene() { return Engine::SceneManager::ActiveScene(); }
+    static Engine::GameObject& Object(const std::string& name)
+    {
+        Engine::GameObject* object = Scene().Find(name, true);
+        if (!object)
+            throw std::runtime_error("no object " + name);
+        return *object;
+    }
+    static Engine::RectTransform& RectOf(Engine::GameObject& object)
+    {
+        return static_cast<Engine::RectTransform&>(object.GetTransform());
+    }
+    static BuildingReferences& Row(const std::string& tier)
+    {
+        return *Object("Row " + tier).GetComponent<BuildingReferences>();
+    }
+    static UpgradeReferences& Card(const std::string& upgradeName)
+    {
+        return *Object("UpgradeCard " + upgradeName).GetComponent<UpgradeReferences>();
+    }
+    static Engine::Dropdown& Dropdown() { return *Object("Dropdown").GetComponent<Engine::Dropdown>(); }
+    static TimeManagement::TimeManager& Clock() { return *TimeManagement::TimeManager::timeManager.Get(); }
+
+    static Engine::GameObject* FindBelow(Engine::GameObject& root, const std::string& name)
+    {
+        if (root.Name() == name)
+            return &root;
+        for (int i = 0; i < root.ChildCount(); ++i)
+            if (Engine::GameObject* found = FindBelow(root.GetChild(i), name))
+                return found;
+        return nullptr;
+    }
+
+    static void ClickTab(Tab tab) { UiTestPointer::Click(RectOf(Object(SceneContext::TabId(tab)))); }
+
+    // Scrolls the layer view with the wheel until the object sits inside it, then clicks it.
+    static void ScrollAndClick(Engine::GameObject& target)
+    {
+        Engine::RectTransform& viewport = RectOf(Object("Scroll"));
+        for (int i = 0; i < 300; ++i)
+        {
+            const Engine::Vector2 centre = UiTestPointer::Center(RectOf(target));
+            const Engine::Rect view = viewport.WorldRect();
+            if (centre.y < view.YMin() + 60)
+                UiTestPointer::Scroll(view.Center(), -1);
+            else if (centre.y > view.YMax() - 60)
+                UiTestPointer::Scroll(view.Center(), 1);
+            else
+                break;
+        }
+        UiTestPointer::Click(RectOf(target));
+    }
+
+    // Runs the game at the engine's longest frame until the condition holds (or the time is up).
+    template <class Condition>
+    static bool RunUntil(Condition condition, double seconds)
+    {
+        for (double t = 0; t < seconds && !condition(); t += 1.0 / 3.0)
+            Engine::Application::Step(1.0 / 3.0);
+        return condition();
+    }
+
+    // The Foundation from a new game to the Void Lull at the forward limit, which opens the research tab.
+    static void PlayToTheForwardLimit()
+    {
+        ClickTab(Tab::FoundationOfProduction);
+        ScrollAndClick(Row("NebulaGenerator").buyButton->GetGameObject());
+        ASSERT_TRUE(RunUntil(
+            [] {
+                return Object(SceneContext::TabId(Tab::RealmOfResearch)).ActiveSelf() &&
+                       StaticReferences::TimeScale() == 0.0f;
+            },
+            400.0));
+        EXPECT_GE(StaticReferences::CurrentTime(), Clock().MaxForwardTime() - 0.2f);
+        EXPECT_EQ(StaticReferences::TimeScale(), 0.0f) << "the Foundation stands in the Void Lull";
+    }
+
+    // The research tab opened without playing the whole first run: the clock is put just short of the limit.
+    static void OpenResearch()
+    {
+        ClickTab(Tab::FoundationOfProduction);
+        StaticReferences::SetCurrentTime(Clock().MaxForwardTime() - 1.0f);
+        ASSERT_TRUE(RunUntil([] { return Object(SceneContext::TabId(Tab::RealmOfResearch)).ActiveSelf(); }, 10.0));
+        ClickTab(Tab::RealmOfResearch);
+        UiTestPointer::Frame(2);
+    }
+
+    std::optional<Engine::LogCapture> log;
+    std::filesystem::path dir;
+};
+
+} // namespace
+
+// Reach the forward limit, open the Realm of Research, buy researchers, watch Entropy Fragments grow while the clock
+// runs backward and drains the Foundation, buy a research upgrade that widens the timeline, switch back; all of it
+// survives a restart.
+TEST_F(ResearchScreenTest, TheTwoRealmsPlayTogetherThroughThePointer)
+{
+    PlayToTheForwardLimit();
+    ClickTab(Tab::RealmOfResearch);
+    UiTestPointer::Frame(2);
+    EXPECT_TRUE(Object("Panel.RealmOfResearch").ActiveInHierarchy());
+    EXPECT_LT(StaticReferences::TimeScale(), 0.0f) << "the clock runs backward";
+
+    const float limitTime = StaticReferences::CurrentTime();
+    const double particles = FopRefs::FopCurrencies().StellarParticles;
+    ASSERT_GT(particles, 0.0);
+    ASSERT_TRUE(RunUntil([] { return RorRefs::Currencies().EntropyFragments() >= 10.0; }, 120.0));
+    EXPECT_LT(StaticReferences::CurrentTime(), limitTime);
+    EXPECT_LT(FopRefs::FopCurrencies().StellarParticles, particles) << "the research tab drains the Foundation";
+
+    BuildingReferences& loom = Row("FractureLoom");
+    ASSERT_TRUE(loom.buyButton->Interactable());
+    ScrollAndClick(loom.buyButton->GetGameObject());
+    const double looms = RorRefs::RorBuildings().FractureLoom.NumberPurchased;
+    EXPECT_GE(looms, 1.0);
+    EXPECT_EQ(loom.owned->GetText().rfind("<color=#98C560>-", 0), 0u) << loom.owned->GetText();
+
+    const double before = RorRefs::Currencies().EntropyFragments();
+    Engine::Application::Step(1.0 / 3.0);
+    EXPECT_GT(RorRefs::Currencies().EntropyFragments(), before) << "Entropy Fragments grow while the clock runs back";
+
+    UpgradeReferences& reach = Card("Receding Past");
+    ASSERT_TRUE(RunUntil([&] { return reach.Affordable(); }, 300.0));
+    UiTestPointer::Frame(7);
+    const float backward = Clock().MaxBackwardTime();
+    ScrollAndClick(reach.buyButton->GetGameObject());
+    const int level = reach.upgrade->GetCurrentLevel();
+    EXPECT_GE(level, 1);
+    EXPECT_LT(Clock().MaxBackwardTime(), backward) << "the upgrade pulls the backward limit further back";
+
+    ClickTab(Tab::FoundationOfProduction);
+    UiTestPointer::Frame(2);
+    EXPECT_GT(StaticReferences::TimeScale(), 0.0f);
+    const double fragments = RorRefs::Currencies().EntropyFragments();
+    const float time = StaticReferences::CurrentTime();
+    Engine::Application::Step(1.0 / 3.0);
+    EXPECT_EQ(RorRefs::Currencies().EntropyFragments(), fragments) << "research stands while the Foundation runs";
+    EXPECT_GT(StaticReferences::CurrentTime(), time);
+
+    const float widened = Clock().MaxBackwardTime();
+    Restart();
+    EXPECT_EQ(RorRefs::RorBuildings().FractureLoom.NumberPurchased, looms);
+    EXPECT_NEAR(RorRefs::Currencies().EntropyFragments(), fragments, 1.0);
+    EXPECT_EQ(Card("Receding Past").upgrade->GetCurrentLevel(), level);
+    EXPECT_FLOAT_EQ(Clock().MaxBackwardTime(), widened);
+    EXPECT_TRUE(Object(SceneContext::TabId(Tab::RealmOfResearch)).ActiveSelf());
+}
+
+// The tab's pieces as a new player finds them: five rows of which the locked three wait hidden, the consumption
+// texts, the categories with their cards, the dropdown with the open sub-panels, and the two buttons.
+TEST_F(ResearchScreenTest, TheTabShowsItsRowsCategoriesDropdownAndButtons)
+{
+    OpenResearch();
+    UiTestPointer::Frame(30);
+
+    for (const char* tier : {"VoidScribe", "FractureLoom"})
+        EXPECT_TRUE(Row(tier).GetGameObject().ActiveInHierarchy()) << tier;
+    for (const char* tier : {"DarkArchitect", "CollapseEngine", "SingularityVault"})
+        EXPECT_FALSE(Row(tier).GetGameObject().ActiveSelf()) << tier << " waits for its unlock";
+    EXPECT_NE(Row("VoidScribe").extraInfoUnderCost->GetText().find("Stellar Particles"), std::string::npos);
+    EXPECT_NE(Row("FractureLoom").extraInfoUnderCost->GetText().find("Boosting Creation by"), std::string::npos);
+    EXPECT_EQ(Row("VoidScribe").buyButton.Get(), nullptr) << "the producing tier is never bought";
+    EXPECT_EQ(Row("FractureLoom").cost->GetText().rfind("<b>Cost</b> | ", 0), 0u);
+
+    std::vector<std::string> options;
+    for (const auto& option : Dropdown().Options())
+        options.push_back(option.text);
+    EXPECT_EQ(options, (std::vector<std::string>{"Timeline Research", "Foundation Research"}))
+        << "Deep Research opens at the far end of the past";
+    EXPECT_TRUE(Object("SubPanel Timeline Research").ActiveInHierarchy());
+    EXPECT_FALSE(Object("SubPanel Foundation Research").ActiveSelf());
+    EXPECT_TRUE(Object("Category Reach").ActiveInHierarchy());
+    EXPECT_TRUE(Card("Stretched Horizon").GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(Card("Stretched Horizon").upgradeName->GetText(), "<b>Stretched Horizon</b>");
+    EXPECT_EQ(Object("MaxedButton").GetComponentInChildren<Engine::Text>()->GetText(), "Maxed Upgrades | Hidden");
+}
+
+// A maxed card hides and shows again with each press of the maxed-upgrades button; a card still locked behind its
+// unlock stays out of sight through both presses.
+TEST_F(ResearchScreenTest, TheMaxedButtonPressedTwiceRevealsNoLockedCard)
+{
+    UpgradeReferences& flow = Card("Quickened Flow");
+    StaticReferences::UpgradeLevels()[flow.upgrade->guid] = flow.upgrade->maxPurchases;
+    OpenResearch();
+    UpgradeReferences& locked = Card("Architect's Blueprint");
+    EXPECT_FALSE(locked.GetGameObject().ActiveInHierarchy());
+
+    Engine::GameObject& button = Object("MaxedButton");
+    Engine::Text& label = *button.GetComponentInChildren<Engine::Text>();
+    ScrollAndClick(button);
+    EXPECT_EQ(label.GetText(), "Maxed Upgrades | Shown");
+    EXPECT_TRUE(flow.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(locked.GetGameObject().ActiveInHierarchy());
+    ScrollAndClick(button);
+    EXPECT_EQ(label.GetText(), "Maxed Upgrades | Hidden");
+    EXPECT_FALSE(flow.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(locked.GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(Object("Lock Research.Lock.Blueprint").ActiveSelf());
+}
+
+// The fold-out and the dropdown keep the player's choices across a restart.
+TEST_F(ResearchScreenTest, TheFoldoutAndTheDropdownChoiceSurviveARestart)
+{
+    OpenResearch();
+
+    Engine::GameObject& header = Object("ResearchBuildings").GetChild(0);
+    ScrollAndClick(header);
+    EXPECT_FALSE(Row("VoidScribe").GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(RorRefs::ResearchBuildingFoldoutPreference());
+
+    ScrollAndClick(Dropdown().GetGameObject());
+    ASSERT_TRUE(Dropdown().IsExpanded());
+    Engine::GameObject* item = FindBelow(*Dropdown().ListObject(), "Item 1: Foundation Research");
+    ASSERT_NE(item, nullptr);
+    UiTestPointer::Click(RectOf(*item));
+    EXPECT_TRUE(Object("SubPanel Foundation Research").ActiveInHierarchy());
+    EXPECT_FALSE(Object("SubPanel Timeline Research").ActiveSelf());
+    EXPECT_EQ(RorRefs::UpgradeDropdownIndex(), 1);
+
+    Restart();
+    ClickTab(Tab::RealmOfResearch);
+    UiTestPointer::Frame(2);
+    EXPECT_FALSE(Row("VoidScribe").GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(Object("SubPanel Foundation Research").ActiveInHierarchy());
+    EXPECT_FALSE(Object("SubPanel Timeline Research").ActiveSelf());
+    EXPECT_EQ(Dropdown().Value(), 1);
+}
