@@ -53,13 +53,14 @@ bool GameSession::ShouldStop(const AppOptions& options)
     return options.seconds >= 0 && Engine::Time::ScaledTicks() >= Engine::Time::SecondsToTicks(options.seconds);
 }
 
-void GameSession::Finish()
+int GameSession::Finish()
 {
     Engine::Application::Close();
     if (Engine::KeyValueStore::HasUnsavedChanges())
     {
         Engine::KeyValueStore::Save();
     }
+    return Engine::Application::ExitCode();
 }
 
 } // namespace Corvanta

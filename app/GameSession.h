@@ -17,7 +17,7 @@ public:
     static bool ShouldStop(const AppOptions& options);
     // The same close path as a window closing: focus lost, quit, disable, destroy; then the
     // preferences are written.
-    static void Finish();
+    static int Finish(); // the exit code: 0, or what a failing quit asked for
 };
 
 } // namespace Corvanta

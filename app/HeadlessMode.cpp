@@ -49,8 +49,7 @@ int RunHeadless(const AppOptions& options)
             std::this_thread::sleep_until(next);
         }
     }
-    GameSession::Finish();
-    return 0;
+    return GameSession::Finish();
 }
 
 } // namespace Corvanta

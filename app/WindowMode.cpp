@@ -115,13 +115,13 @@ int RunScreenshot(const AppOptions& options)
     renderer.Draw(list, Engine::Time::UnscaledTime());
     std::string error;
     const bool saved = canvas->SavePng(options.screenshot, error);
-    GameSession::Finish();
+    const int code = GameSession::Finish();
     if (!saved)
     {
         std::fprintf(stderr, "corvanta: cannot write %s: %s\n", options.screenshot.c_str(), error.c_str());
         return 1;
     }
-    return 0;
+    return code;
 }
 
 // Presents at the display's rate. Vsync does that by itself; where presenting does not wait
@@ -240,7 +240,7 @@ int RunInteractive(const AppOptions& options)
             const int target = Engine::Time::TargetFrameRate();
             pacer.Wait(target > 0 ? target : window->RefreshHz());
         }
-        GameSession::Finish();
+        status = GameSession::Finish();
     }
     // Clipboard and browser go back to the stand-ins before SDL video shuts down.
     Engine::IClipboard::SetCurrent(nullptr);

@@ -140,7 +140,7 @@ UnlockManager& BuildUnlockTree(SceneContext& context)
     {
         for (const std::string& fault : faults)
             Engine::Log::Error(fault);
-        Engine::Application::RequestQuit();
+        Engine::Application::RequestQuit(1);
         return manager;
     }
 

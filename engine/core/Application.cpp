@@ -14,6 +14,7 @@ namespace
 bool inFrame = false;
 bool focused = true;
 bool quitRequested = false;
+int exitCode = 0;
 bool closed = false;
 
 struct FrameScope
@@ -82,6 +83,17 @@ void Application::RequestQuit()
     quitRequested = true;
 }
 
+void Application::RequestQuit(int code)
+{
+    quitRequested = true;
+    exitCode = code;
+}
+
+int Application::ExitCode()
+{
+    return exitCode;
+}
+
 bool Application::QuitRequested()
 {
     return quitRequested;
@@ -106,6 +118,7 @@ void Application::Reset()
     Screen::Reset();
     focused = true;
     quitRequested = false;
+    exitCode = 0;
     closed = false;
 }
 

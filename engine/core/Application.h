@@ -17,6 +17,9 @@ public:
     static void SetFocus(bool hasFocus); // tells every component when it changes
     static bool IsFocused();
     static void RequestQuit(); // the loop sees QuitRequested() and closes
+    // A quit because something failed (broken content found while building a scene): the process exits with it.
+    static void RequestQuit(int exitCode);
+    static int ExitCode();
     static bool QuitRequested();
     static bool IsInFrame();
     static bool IsClosed();
