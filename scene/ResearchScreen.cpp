@@ -63,7 +63,7 @@ namespace
 constexpr float LineSpacing = 6;
 constexpr float BuyButtonWidth = 260;
 constexpr float OwnedWidth = 440;
-constexpr float MaxedButtonWidth = 460;
+constexpr float MaxedButtonWidth = 420;
 
 // The objects the unlock tree shows once their key opens: they wait hidden until then.
 class TreeShown
@@ -250,6 +250,8 @@ void BuildUpgrades(SceneContext& context, const TreeShown& shown, GameObject& pa
     GameObject& controls = UiKit::MakeRow(*card.body, "Controls", UiKit::ButtonHeight, UiKit::Spacing);
     Engine::Dropdown& widget = Engine::UiFactory::CreateDropdown(controls, "Dropdown", {});
     UiKit::Size(widget.GetGameObject(), 0, UiKit::ButtonHeight, 1);
+    if (Engine::Text* caption = widget.CaptionText())
+        caption->SetFontSize(UiKit::BodySize);
     context.RegisterId("Research.Dropdown", widget.GetGameObject());
     Engine::Button& maxed =
         UiKit::MakeButton(controls, "MaxedButton", "", MaxedButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
