@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "ResearchFixture.h"
 #include "engine/core/DataAssets.h"
@@ -38,6 +36,8 @@
 #include "src/RealmOfResearchNamespace/VoidScribe.h"
 #include "src/TimeManagement/TimeManager.h"
 #include "src/TimeManagement/TimelineContent.h"
+#include "src/UnlockNexus/UnlockContent.h"
+#include "src/UnlockNexus/UnlockTreeData.h"
 #include "src/UpgradeSystem/CurrencyManager.h"
 #include "src/UpgradeSystem/UpgradeManager.h"
 #include "src/UpgradeSystem/UpgradeReferences.h"
@@ -69,13 +69,8 @@ protected:
         ASSERT_TRUE(TimeManagement::TimelineContent::Load(content));
         ASSERT_TRUE(FoundationContent::Load(content));
         ASSERT_TRUE(UpgradeSystem::UpgradeSoLoader::Load(content));
-        std::ifstream file(content / ResearchContent::ResearchersFile);
-        std::stringstream text;
-        text << file.rdbuf();
-        std::vector<std::string> faults;
-        for (auto& tier : ResearchContent::ReadResearchers(text.str(), "researchers", faults))
-            Engine::DataAssets::Add(std::move(tier));
-        ASSERT_TRUE(faults.empty()) << faults.front();
+        ASSERT_TRUE(UnlockNexus::UnlockContent::Load(content));
+        ASSERT_TRUE(ResearchContent::Load(content));
         Engine::ExecutionOrder::Set<UpgradeSystem::UpgradeManager>(-900);
         Engine::ExecutionOrder::Set<PrestigeManager>(-100);
         Engine::ExecutionOrder::Set<::Corvanta::LayerSwitcher>(100);
@@ -212,19 +207,28 @@ protected:
         return Unlocked(Keys[index]);
     }
 
-    // The card is on offer: its sub-panel and lock are open, as the research tab's layout has them.
+    // Whether the unlock tree shows the object with that scene id: objects it never names are always there.
+    bool Shown(const std::string& id) const
+    {
+        const UnlockNexus::UnlockTreeData& tree = *UnlockNexus::UnlockContent::Loaded();
+        for (const auto* list : {&tree.BaseUnlocks, &tree.ChildUnlocksDict})
+            for (const UnlockNexus::UnlockEntryData& entry : *list)
+                for (const std::string& object : entry.UnlockedObjects)
+                    if (object == id && !Unlocked(entry.key))
+                        return false;
+        return true;
+    }
+
+    // The card is on offer: its sub-panel and its lock are open, as the research tab's layout has them.
     bool Offered(const UpgradeReferences& card) const
     {
-        const std::string& name = card.upgrade->upgradeName;
-        if (name == "Architect's Blueprint")
-            return Unlocked(UnlockKeys::DarkArchitect);
-        if (name == "Collapse Lattice")
-            return Unlocked(UnlockKeys::CollapseEngine);
-        if (name == "Vault Resonance")
-            return Unlocked(UnlockKeys::SingularityVault) && Unlocked(UnlockKeys::ChronoAperture);
-        if (name == "Echoes of the Past")
-            return Unlocked(UnlockKeys::ChronoAperture);
-        return true;
+        for (const auto& subPanel : ResearchContent::LoadedPanel()->subPanels)
+            for (const auto& category : subPanel.categories)
+                for (const auto& placed : category.cards)
+                    if (placed.guid == card.upgrade->guid)
+                        return Shown(ResearchScriptables::ResearchPanelData::GetterId(subPanel)) &&
+                               (placed.lock.empty() || Shown(placed.lock));
+        return false;
     }
 
     std::vector<Building*> fopTiers;
