@@ -107,8 +107,8 @@ void DarkenContent(const UiKit::Foldout& foldout)
 // its cost line. The producing tier is never bought: its row has no button and no cost.
 BuildingReferences& BuildRow(GameObject& list, const ResearchData& data)
 {
-    GameObject& root =
-        UiKit::MakeColumn(list, "Row " + data.Name(), LineSpacing, {UiKit::Padding, UiKit::Padding, 16, UiKit::Padding});
+    GameObject& root = UiKit::MakeColumn(list, "Row " + data.Name(), LineSpacing,
+                                         {UiKit::Padding, UiKit::Padding, 16, UiKit::Padding});
     UiKit::AddBackground(root, UiKit::CardFace);
     auto& row = root.AddComponent<BuildingReferences>();
 
@@ -193,8 +193,8 @@ UpgradeSystem::UpgradeSo* SoldUpgrade(const std::string& guid)
 
 // One category: a fold-out of cards, some behind wrappers the unlock tree shows. Returns the category's card list.
 UI::CategorySetter::CardList BuildCategory(SceneContext& context, const TreeShown& shown, GameObject& subPanel,
-                                       const ResearchPanelData::Category& authored, UI::CategorySetter& setter,
-                                       Engine::Ref<GameObject>& expander)
+                                           const ResearchPanelData::Category& authored, UI::CategorySetter& setter,
+                                           Engine::Ref<GameObject>& expander)
 {
     UiKit::Foldout foldout = UiKit::MakeFoldout(subPanel, "Category " + authored.name, authored.name);
     DarkenContent(foldout);

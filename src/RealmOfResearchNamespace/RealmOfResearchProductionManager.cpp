@@ -28,8 +28,8 @@ void RealmOfResearchProductionManager::Update()
     if (RealmOfResearchNamespace::FopConsumptionManager* consumption = FopConsumptionManager.Get())
         consumption->Drain(elapsed);
     // Top tier first: units created in this step already produce or create in it.
-    for (const Engine::Ref<Researcher>* tier : {&SingularityVault, &CollapseEngine, &DarkArchitect, &FractureLoom,
-                                                &VoidScribe})
+    for (const Engine::Ref<Researcher>* tier :
+         {&SingularityVault, &CollapseEngine, &DarkArchitect, &FractureLoom, &VoidScribe})
     {
         if (Researcher* researcher = tier->Get())
             researcher->Produce(elapsed);

@@ -42,8 +42,8 @@ void ReadNumber(ContentAsset& asset, std::string_view field, double& out, double
     const double value = asset.Number(field, out);
     if (strictly ? !(value > minimum) : !(value >= minimum))
     {
-        asset.Fault(field, std::string("must be ") + (strictly ? "above " : "at least ") +
-                               (minimum == 0.0 ? "0" : "1"));
+        asset.Fault(field,
+                    std::string("must be ") + (strictly ? "above " : "at least ") + (minimum == 0.0 ? "0" : "1"));
         return;
     }
     out = value;
@@ -86,7 +86,7 @@ std::vector<std::unique_ptr<ResearchData>> ReadResearchersDocument(ContentReader
         // tier has no currency to produce.
         if (data->creates != (name != ResearchContent::TierNames[0]))
             asset.Fault("creates", name == ResearchContent::TierNames[0] ? "must be false for the producing tier"
-                                                                           : "must be true for a creating tier");
+                                                                         : "must be true for a creating tier");
         ReadText(asset, "producedCurrencyName", data->producedCurrencyName);
         ReadText(asset, "pluralProducedCurrencyName", data->pluralProducedCurrencyName);
         ReadText(asset, "requiredCurrencyName", data->requiredCurrencyName);
@@ -165,9 +165,8 @@ bool Sold(const UpgradeSystem::UpgradeSo& upgrade)
 
 } // namespace
 
-std::vector<std::unique_ptr<ResearchData>> ResearchContent::ReadResearchers(std::string_view text,
-                                                                            const std::string& file,
-                                                                            std::vector<std::string>& faults)
+std::vector<std::unique_ptr<ResearchData>>
+ResearchContent::ReadResearchers(std::string_view text, const std::string& file, std::vector<std::string>& faults)
 {
     std::vector<std::unique_ptr<ResearchData>> out;
     ContentReader reader(file);

@@ -38,9 +38,8 @@ public:
     // The readers behind Load, one per file. Faults are appended as "<file>: asset '<name>', field '<field>': ...".
     static std::vector<std::unique_ptr<ResearchScriptables::ResearchData>>
     ReadResearchers(std::string_view text, const std::string& file, std::vector<std::string>& faults);
-    static std::unique_ptr<ResearchScriptables::ResearchPanelData> ReadPanel(std::string_view text,
-                                                                              const std::string& file,
-                                                                              std::vector<std::string>& faults);
+    static std::unique_ptr<ResearchScriptables::ResearchPanelData>
+    ReadPanel(std::string_view text, const std::string& file, std::vector<std::string>& faults);
     // Every upgrade paid in Entropy Fragments and sold on a buy card (all but the time-invested kind) has exactly
     // one place on the panel, every place names such an upgrade, and every lock is an object the unlock tree shows.
     static void CheckPanel(const ResearchScriptables::ResearchPanelData& panel, const UnlockNexus::UnlockTreeData* tree,

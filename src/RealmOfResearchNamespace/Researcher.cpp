@@ -158,8 +158,8 @@ std::string Researcher::AffordableString()
 
 int Researcher::AutoBuyAmount()
 {
-    return CalcUtils::AutoPurchaseAmount(RequiredCurrency(), BaseCost(), CostExponent(),
-                                         BuildingData().NumberPurchased, 1.0);
+    return CalcUtils::AutoPurchaseAmount(RequiredCurrency(), BaseCost(), CostExponent(), BuildingData().NumberPurchased,
+                                         1.0);
 }
 
 void Researcher::Produce(float elapsedTime)
@@ -292,7 +292,8 @@ void Researcher::OnEnable()
 {
     RealmOfResearchEvents::UpdateUI.Subscribe(this, &Researcher::UpdateUI);
     EventHandler::UpdateTextsForTimeScaleEvent.Subscribe(this, &Researcher::SetBuildingNameText);
-    InvokeRepeating(AutoBuyTimer, [this] { AutoPurchaseBuildings(); }, 0.0f, AutoBuyInterval);
+    InvokeRepeating(
+        AutoBuyTimer, [this] { AutoPurchaseBuildings(); }, 0.0f, AutoBuyInterval);
 }
 
 void Researcher::OnDisable()

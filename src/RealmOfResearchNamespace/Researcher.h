@@ -84,8 +84,7 @@ protected:
 
 private:
     // The rate as the row shows it: per real second unless the player reads values in scaled time.
-    std::string RateString(const char* verb, double rate, const std::string& singular,
-                           const std::string& plural) const;
+    std::string RateString(const char* verb, double rate, const std::string& singular, const std::string& plural) const;
     void Buy(int amount, double price);
 };
 

@@ -58,9 +58,8 @@ protected:
 
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() /
-              ("corvanta-research-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = std::filesystem::temp_directory_path() / ("corvanta-research-" + std::to_string(::getpid()) + "-" +
+                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         Engine::Application::Reset();
         Engine::Paths::SetDataDirectory(dir);
@@ -148,8 +147,7 @@ protected:
     }
 
     // Runs the game at the engine's longest frame until the condition holds (or the time is up).
-    template <class Condition>
-    static bool RunUntil(Condition condition, double seconds)
+    template <class Condition> static bool RunUntil(Condition condition, double seconds)
     {
         for (double t = 0; t < seconds && !condition(); t += 1.0 / 3.0)
             Engine::Application::Step(1.0 / 3.0);

@@ -76,8 +76,8 @@ void ForUpgradeManager::SetupUpgrades()
             continue;
         if (original)
         {
-            Engine::GameObject& copy = GetGameObject().OwnerScene().Instantiate(
-                *original, parent ? &parent->GetGameObject() : nullptr);
+            Engine::GameObject& copy =
+                GetGameObject().OwnerScene().Instantiate(*original, parent ? &parent->GetGameObject() : nullptr);
             auto* card = copy.GetComponent<UpgradeSystem::UpgradeReferences>();
             if (!card)
             {

@@ -15,7 +15,8 @@ public:
     bool OtherUpgrade = false;
     bool AffectsAllBuildings = false;
     ::Corvanta::SaveData::BuildingType BuildingType = ::Corvanta::SaveData::BuildingType::StarCradle;
-    ::RealmOfResearchNamespace::Upgrades::EffectType EffectType = ::RealmOfResearchNamespace::Upgrades::EffectType::Multiply;
+    ::RealmOfResearchNamespace::Upgrades::EffectType EffectType =
+        ::RealmOfResearchNamespace::Upgrades::EffectType::Multiply;
     OtherEffects OtherEffect = OtherEffects::MaxForwardTime;
     double EffectAmount = 0.0;
 

@@ -100,7 +100,8 @@ TEST_F(ForUpgradeTests, CreatingTheUpgradesLeavesEveryCardHiddenUnderTheParent)
             manager = &scene.CreateObject("Records").AddComponent<ForUpgradeManager>();
             parent = &scene.CreateObject<Engine::RectTransform>("Cards");
             Engine::GameObject& cardTemplate = scene.CreateObject<Engine::RectTransform>("Template");
-            scene.CreateObject<Engine::RectTransform>("Card", &cardTemplate).AddComponent<UpgradeSystem::UpgradeReferences>();
+            scene.CreateObject<Engine::RectTransform>("Card", &cardTemplate)
+                .AddComponent<UpgradeSystem::UpgradeReferences>();
             cardTemplate.SetActive(false);
             manager->cardTemplate = &cardTemplate;
             manager->upgradeParent = &parent->GetTransform();

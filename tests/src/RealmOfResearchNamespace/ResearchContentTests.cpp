@@ -31,8 +31,8 @@ std::string Tier(const std::string& name, const std::string& extra = "", bool cr
 
 std::string Researchers(const std::string& fopLoom)
 {
-    return R"({"researchers": [)" + Tier("VoidScribe", "", false) + "," + fopLoom + "," + Tier("DarkArchitect") +
-           "," + Tier("CollapseEngine") + "," + Tier("SingularityVault") + "]}";
+    return R"({"researchers": [)" + Tier("VoidScribe", "", false) + "," + fopLoom + "," + Tier("DarkArchitect") + "," +
+           Tier("CollapseEngine") + "," + Tier("SingularityVault") + "]}";
 }
 
 bool HasFault(const std::vector<std::string>& faults, const std::string& part)

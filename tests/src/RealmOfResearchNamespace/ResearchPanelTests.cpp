@@ -59,10 +59,10 @@ protected:
 
     static UpgradeReferences& Card(Engine::GameObject& parent, UpgradeSystem::UpgradeSo* upgrade)
     {
-        auto& card = parent.OwnerScene()
-                         .CreateObject<Engine::RectTransform>("Card " + (upgrade ? upgrade->guid : std::string()),
-                                                              &parent)
-                         .AddComponent<UpgradeReferences>();
+        auto& card =
+            parent.OwnerScene()
+                .CreateObject<Engine::RectTransform>("Card " + (upgrade ? upgrade->guid : std::string()), &parent)
+                .AddComponent<UpgradeReferences>();
         card.upgrade = upgrade;
         return card;
     }

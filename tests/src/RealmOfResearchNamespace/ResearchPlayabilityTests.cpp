@@ -81,8 +81,7 @@ protected:
         Engine::DataAssets::Clear();
     }
 
-    template <class T>
-    Building* FopTier(Engine::Scene& scene, Engine::GameObject& logic, const char* asset)
+    template <class T> Building* FopTier(Engine::Scene& scene, Engine::GameObject& logic, const char* asset)
     {
         T& tier = scene.CreateObject(asset, &logic).template AddComponent<T>();
         tier.buildingData = Engine::DataAssets::Find<BuildingData>(asset);
@@ -155,7 +154,8 @@ protected:
         {
             if (upgrade->costCurrencyType != UpgradeSystem::CurrencyType::EntropyFragments)
                 continue;
-            auto& card = scene.CreateObject(upgrade->upgradeName, &cardsRoot).template AddComponent<UpgradeReferences>();
+            auto& card =
+                scene.CreateObject(upgrade->upgradeName, &cardsRoot).template AddComponent<UpgradeReferences>();
             card.upgrade = upgrade;
             for (const auto& group : upgrade->effectGroups)
                 for (const auto& modification : group.modifications)
@@ -261,8 +261,8 @@ TEST_F(ResearchPlayabilityTests, AlternatingBothRealmsBringsTheFirstResurgenceWi
         &prestige->autoBuyInfinityCrucible};
     using Unlock = void (PrestigeManager::*)();
     const Unlock unlockers[] = {
-        &PrestigeManager::UnlockAutoBuyNebulaGenerator,  &PrestigeManager::UnlockAutoBuyCelestialFoundry,
-        &PrestigeManager::UnlockAutoBuyNovaSpire,        &PrestigeManager::UnlockAutoBuyGalacticNexus,
+        &PrestigeManager::UnlockAutoBuyNebulaGenerator, &PrestigeManager::UnlockAutoBuyCelestialFoundry,
+        &PrestigeManager::UnlockAutoBuyNovaSpire,       &PrestigeManager::UnlockAutoBuyGalacticNexus,
         &PrestigeManager::UnlockAutoBuySingularityLoom, &PrestigeManager::UnlockAutoBuyEternityBeacon,
         &PrestigeManager::UnlockAutoBuyInfinityCrucible};
     int frame = 0;

@@ -37,8 +37,8 @@ protected:
                                                                 ResearcherType::DarkArchitect, &drain);
                 manager.CollapseEngine = &AddTier<CollapseEngine>(scene, Data("Collapse Engine", 1, 1.1, 0, 1),
                                                                   ResearcherType::CollapseEngine, &drain);
-                manager.SingularityVault = &AddTier<SingularityVault>(
-                    scene, Data("Singularity Vault", 1, 1.1, 0, 1), ResearcherType::SungularityVault, &drain);
+                manager.SingularityVault = &AddTier<SingularityVault>(scene, Data("Singularity Vault", 1, 1.1, 0, 1),
+                                                                      ResearcherType::SungularityVault, &drain);
             });
         RealmOfResearchEvents::UpdateUI.Subscribe(this, [this] { ++redraws; });
         Steps(1);
@@ -83,9 +83,8 @@ TEST_F(ResearchProductionTests, EachTierDrainsItsOwnFoundationCurrencyAndNoOther
     for (double kept : {c.TranscendentFilaments, c.EterniumSparks, c.TemporalShards})
         EXPECT_EQ(kept, 100.0);
     // 0.9 consumed per second each: log10(1.9).
-    for (ResearcherType type : {ResearcherType::VoidScribe, ResearcherType::FractureLoom,
-                                ResearcherType::DarkArchitect, ResearcherType::CollapseEngine,
-                                ResearcherType::SungularityVault})
+    for (ResearcherType type : {ResearcherType::VoidScribe, ResearcherType::FractureLoom, ResearcherType::DarkArchitect,
+                                ResearcherType::CollapseEngine, ResearcherType::SungularityVault})
         EXPECT_DOUBLE_EQ(consumption->GetResearcherMultiplier(type), std::log10(1.9));
     EXPECT_EQ(consumption->GetResearcherMultiplier(static_cast<ResearcherType>(9)), 1.0);
     EXPECT_EQ(consumption->GetResearcherMultiplierString(static_cast<ResearcherType>(9), true), "1.00");

@@ -196,8 +196,8 @@ TEST_F(ResearcherTests, ARateOfOneTakesTheSingularNameAndJustAboveItThePlural)
                           Case{1.002, "Entropy Fragments /s"}, Case{0.5, "Entropy Fragments /s"}})
     {
         assets.front()->baseProduction = c.rate;
-        EXPECT_EQ(scribe->ProductionString(), "<b>Produces</b> | <color=#98C560>-" + N(c.rate) +
-                                                  "</color> <color=#A5A5A5>" + c.name + "</color>")
+        EXPECT_EQ(scribe->ProductionString(),
+                  "<b>Produces</b> | <color=#98C560>-" + N(c.rate) + "</color> <color=#A5A5A5>" + c.name + "</color>")
             << c.rate;
     }
 }
