@@ -67,7 +67,7 @@ std::string Oracle::DateStamp(std::chrono::system_clock::time_point time)
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
     std::tm utc{};
     gmtime_r(&seconds, &utc);
-    char text[32];
+    char text[80]; // room for any int in every field, though a real date needs 19
     std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", utc.tm_mon + 1, utc.tm_mday, utc.tm_year + 1900,
                   utc.tm_hour, utc.tm_min, utc.tm_sec);
     return text;
