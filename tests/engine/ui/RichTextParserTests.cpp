@@ -43,7 +43,10 @@ std::string Describe(const RichTextElement& e)
     }
     if (e.type == RichTextElementType::Sprite)
     {
-        return "#" + std::to_string(e.spriteIndex);
+        // Appended rather than "#" + ...: g++ 12 warns falsely (-Wrestrict) on that form at -O2.
+        std::string text = "#";
+        text += std::to_string(e.spriteIndex);
+        return text;
     }
     return e.text;
 }
