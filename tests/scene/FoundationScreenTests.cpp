@@ -1,96 +1,30 @@
 #include "scene/FoundationScreen.h"
 
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
-#include "engine/core/Application.h"
-#include "engine/core/DataAssets.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiTestPointer.h"
-#include "scene/ContentLoading.h"
-#include "scene/SceneContext.h"
-#include "scene/SceneRegistry.h"
 #include "src/EventHandler.h"
 #include "src/FoundationOfProgressNameSpace/BuildingReferences.h"
 #include "src/FoundationOfProgressNameSpace/BuildingScriptables/BuildingData.h"
 #include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
 #include "src/FoundationOfProgressNameSpace/Prestige/ResurgenceUnlockReferences.h"
-#include "src/StaticReferences.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
+#include "tests/scene/GameSceneFixture.h"
 
 namespace
 {
 
-using Corvanta::SceneContext;
 using Corvanta::SaveData::StaticReferences;
+using Corvanta::SceneTests::Tab;
 using Engine::UiTestPointer;
 using FoundationOfProgressNameSpace::BuildingReferences;
 using FoundationOfProgressNameSpace::Prestige::ResurgenceUnlockReferences;
 using Refs = FoundationOfProgressNameSpace::FoundationOfProductionStaticReferences;
-using Tab = Corvanta::SaveData::SaveData::Tab;
 using UnlockNexus::UnlockKeys;
 
-// The real game scene on a phone-sized screen with the real content and a save directory of its own; the player
-// plays the Foundation through the pointer only.
-class FoundationScreenTest : public ::testing::Test
+// The player plays the Foundation through the pointer only.
+class FoundationScreenTest : public Corvanta::SceneTests::GameSceneFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Engine::DataAssets::Clear();
-        ASSERT_TRUE(Corvanta::LoadContent());
-    }
-    static void TearDownTestSuite() { Engine::DataAssets::Clear(); }
-
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path() / ("corvanta-foundation-" + std::to_string(::getpid()) + "-" +
-                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        Engine::Application::Reset();
-        Engine::Paths::SetDataDirectory(dir);
-        Engine::Screen::SetSize(1080, 1920);
-        log.emplace();
-        Start();
-    }
-
-    void TearDown() override
-    {
-        Engine::Application::Reset();
-        log.reset();
-        Engine::Paths::Reset();
-        std::filesystem::remove_all(dir);
-    }
-
-    static void Start()
-    {
-        Corvanta::RegisterAllScenes();
-        Engine::SceneManager::LoadScene(0);
-        UiTestPointer::Frame(2);
-    }
-
-    // Quits (the root writes the save) and starts again from the file.
-    static void Restart()
-    {
-        Engine::Application::Close();
-        Engine::Application::Reset();
-        StaticReferences::InstallTree(std::make_unique<Corvanta::SaveData::SaveData>());
-        Engine::Screen::SetSize(1080, 1920);
-        Start();
-    }
-
     // What the unlock tree holds once these keys have opened, announced as an unlock announces itself.
     static void Unlocked(std::initializer_list<UnlockKeys> keys)
     {
@@ -99,53 +33,16 @@ protected:
         Corvanta::EventHandler::UnlockNexusEvent();
     }
 
-    static Engine::Scene& Scene() { return Engine::SceneManager::ActiveScene(); }
-    static Engine::GameObject& Object(const std::string& name)
-    {
-        Engine::GameObject* object = Scene().Find(name, true);
-        if (!object)
-            throw std::runtime_error("no object " + name);
-        return *object;
-    }
-    static Engine::RectTransform& RectOf(Engine::GameObject& object)
-    {
-        return static_cast<Engine::RectTransform&>(object.GetTransform());
-    }
-    static BuildingReferences& Row(const std::string& tier)
-    {
-        return *Object("Row " + tier).GetComponent<BuildingReferences>();
-    }
     static ResurgenceUnlockReferences& Entry(const std::string& name)
     {
         return *Object("Entry " + name).GetComponent<ResurgenceUnlockReferences>();
     }
 
-    // Scrolls the layer view with the wheel until the object sits inside it, then clicks it.
-    static void ScrollAndClick(Engine::GameObject& target)
-    {
-        Engine::RectTransform& viewport = RectOf(Object("Scroll"));
-        for (int i = 0; i < 300; ++i)
-        {
-            const Engine::Vector2 centre = UiTestPointer::Center(RectOf(target));
-            const Engine::Rect view = viewport.WorldRect();
-            if (centre.y < view.YMin() + 60)
-                UiTestPointer::Scroll(view.Center(), -1);
-            else if (centre.y > view.YMax() - 60)
-                UiTestPointer::Scroll(view.Center(), 1);
-            else
-                break;
-        }
-        UiTestPointer::Click(RectOf(target));
-    }
-
     static void OpenFoundation()
     {
-        UiTestPointer::Click(RectOf(Object(SceneContext::TabId(Tab::FoundationOfProduction))));
+        ClickTab(Tab::FoundationOfProduction);
         ASSERT_EQ(StaticReferences::LayerTab(), Tab::FoundationOfProduction);
     }
-
-    std::filesystem::path dir;
-    std::optional<Engine::LogCapture> log;
 };
 
 TEST_F(FoundationScreenTest, ANewGameShowsOneStarCradleAndTheFirstGenerator)

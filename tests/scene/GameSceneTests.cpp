@@ -1,90 +1,30 @@
 #include "scene/GameScene.h"
 
-#include "engine/core/Application.h"
-#include "engine/core/DataAssets.h"
 #include "engine/core/Input.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
 #include "engine/platform/StoreReview.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiTestPointer.h"
-#include "scene/ContentLoading.h"
-#include "scene/SceneRegistry.h"
 #include "src/EventHandler.h"
 #include "src/LayerSwitcher.h"
-#include "src/StaticReferences.h"
-#include "src/TimeManagement/TimeManager.h"
 #include "src/UnlockNexus/UnlockManager.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <unistd.h>
+#include "tests/scene/GameSceneFixture.h"
 
 namespace
 {
 
 using Corvanta::SceneContext;
 using Corvanta::SaveData::StaticReferences;
+using Corvanta::SceneTests::AllTabs;
+using Corvanta::SceneTests::Tab;
 using Engine::UiTestPointer;
-using Tab = Corvanta::SaveData::SaveData::Tab;
 
-constexpr Tab AllTabs[] = {Tab::Zero,
-                           Tab::RealmOfResearch,
-                           Tab::FoundationOfProduction,
-                           Tab::CollapseOfTime,
-                           Tab::EnginesOfExpansion,
-                           Tab::TemporalRifts,
-                           Tab::ChronicleArchives};
-
-// The real game scene on a phone-sized screen, with the real content and a save directory of its own. The player
-// reaches it through the pointer only.
-class GameSceneTest : public ::testing::Test
+class GameSceneTest : public Corvanta::SceneTests::GameSceneFixture
 {
 protected:
-    static void SetUpTestSuite()
+    void Start() override
     {
-        Engine::DataAssets::Clear();
-        ASSERT_TRUE(Corvanta::LoadContent());
-    }
-    static void TearDownTestSuite() { Engine::DataAssets::Clear(); }
-
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path() / ("corvanta-game-" + std::to_string(::getpid()) + "-" +
-                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        Engine::Application::Reset();
-        Engine::Paths::SetDataDirectory(dir);
-        Engine::Screen::SetSize(1080, 1920);
-        Engine::StoreReview::SetReviewAllowed(false);
-        log.emplace();
-        Start();
-    }
-
-    void TearDown() override
-    {
-        Engine::Application::Reset();
-        log.reset();
-        Engine::StoreReview::SetReviewAllowed(false);
-        Engine::Paths::Reset();
-        std::filesystem::remove_all(dir);
-    }
-
-    // A start of the game as the client does it: the scenes registered, scene 0 loaded, the first frames run.
-    static void Start()
-    {
-        Corvanta::RegisterAllScenes();
-        Engine::SceneManager::LoadScene(0);
-        UiTestPointer::Frame(2);
+        GameSceneFixture::Start();
         OpenEveryUnlock();
     }
 
@@ -101,36 +41,10 @@ protected:
                 highlight->SetActive(false);
     }
 
-    // Quits (the root writes the save) and starts again from the file, with nothing left in memory.
-    static void Restart()
-    {
-        Engine::Application::Close();
-        Engine::Application::Reset();
-        StaticReferences::InstallTree(std::make_unique<Corvanta::SaveData::SaveData>());
-        Engine::Screen::SetSize(1080, 1920);
-        Start();
-    }
-
-    static Engine::Scene& Scene() { return Engine::SceneManager::ActiveScene(); }
-
-    static Engine::GameObject& Object(const std::string& name)
-    {
-        Engine::GameObject* object = Scene().Find(name, true);
-        if (!object)
-            throw std::runtime_error("no object " + name);
-        return *object;
-    }
-    static Engine::RectTransform& RectOf(Engine::GameObject& object)
-    {
-        return static_cast<Engine::RectTransform&>(object.GetTransform());
-    }
     static Engine::Button& TabButton(Tab tab)
     {
         return *Object(SceneContext::TabId(tab)).GetComponent<Engine::Button>();
     }
-    static void ClickTab(Tab tab) { UiTestPointer::Click(RectOf(Object(SceneContext::TabId(tab)))); }
-    static std::string TextOf(const std::string& name) { return Object(name).GetComponent<Engine::Text>()->GetText(); }
-    static TimeManagement::TimeManager& Clock() { return *TimeManagement::TimeManager::timeManager.Get(); }
 
     // What the player sees of the tab bar: the open layer's panel alone, and its button alone greyed out.
     static void ExpectOpen(Tab open)
@@ -146,9 +60,6 @@ protected:
         EXPECT_EQ(notInteractable, 1);
         EXPECT_EQ(StaticReferences::LayerTab(), open);
     }
-
-    std::filesystem::path dir;
-    std::optional<Engine::LogCapture> log;
 };
 
 TEST_F(GameSceneTest, NewGameOpensTheHubPausedWithAmberTime)

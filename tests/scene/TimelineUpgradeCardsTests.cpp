@@ -1,32 +1,12 @@
 #include "scene/TimelineUpgradeCards.h"
 
-#include "engine/core/Application.h"
-#include "engine/core/DataAssets.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/platform/StoreReview.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiTestPointer.h"
-#include "scene/ContentLoading.h"
-#include "scene/SceneRegistry.h"
 #include "src/LayerSwitcher.h"
 #include "src/RealmOfResearchNamespace/RealmOfResearchStaticReferences.h"
-#include "src/StaticReferences.h"
-#include "src/TimeManagement/TimeManager.h"
 #include "src/UpgradeSystem/CurrencyManager.h"
 #include "src/UpgradeSystem/UpgradeReferences.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
 #include "src/Utilities/CalcUtils.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <unistd.h>
+#include "tests/scene/GameSceneFixture.h"
 
 namespace
 {
@@ -38,41 +18,19 @@ using Engine::UiTestPointer;
 using UpgradeSystem::CurrencyManager;
 using UpgradeSystem::UpgradeReferences;
 
-// The real game scene with the real content, on the Realm of Research's tab where the clock's upgrades are sold.
-class TimelineUpgradeCardsTest : public ::testing::Test
+// On the Realm of Research's tab, where the clock's upgrades are sold.
+class TimelineUpgradeCardsTest : public Corvanta::SceneTests::GameSceneFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Engine::DataAssets::Clear();
-        ASSERT_TRUE(Corvanta::LoadContent());
-    }
-    static void TearDownTestSuite() { Engine::DataAssets::Clear(); }
-
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() / ("corvanta-upgradecards-" + std::to_string(::getpid()) + "-" +
-                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        Engine::Application::Reset();
-        Engine::Paths::SetDataDirectory(dir);
-        Engine::Screen::SetSize(1080, 1920);
-        Engine::StoreReview::SetReviewAllowed(false);
-        Corvanta::RegisterAllScenes();
-        Engine::SceneManager::LoadScene(0);
-        UiTestPointer::Frame(2);
+        GameSceneFixture::SetUp();
         Engine::SceneManager::ActiveScene().FindObjectOfType<Corvanta::LayerSwitcher>()->SetTab(
             SaveData::Tab::RealmOfResearch, true);
         // The research tab produces Entropy Fragments of its own; without a Void Scribe the stock moves only by
         // what the cards spend.
         RealmOfResearchNamespace::RealmOfResearchStaticReferences::RorBuildings().VoidScribe.NumberCreated = 0.0;
         UiTestPointer::Frame(2);
-    }
-    void TearDown() override
-    {
-        Engine::Application::Reset();
-        Engine::Paths::Reset();
-        std::filesystem::remove_all(dir);
     }
 
     // The card that sells the upgrade of that name.
@@ -93,9 +51,6 @@ protected:
             UiTestPointer::Scroll(UiTestPointer::Center(view), -1);
         UiTestPointer::Click(button);
     }
-    static TimeManagement::TimeManager& Clock() { return *TimeManagement::TimeManager::timeManager.Get(); }
-
-    std::filesystem::path dir;
 };
 
 } // namespace

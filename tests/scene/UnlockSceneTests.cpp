@@ -1,93 +1,30 @@
 #include "scene/GameScene.h"
 
-#include "engine/core/Application.h"
-#include "engine/core/DataAssets.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/platform/StoreReview.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiTestPointer.h"
-#include "scene/ContentLoading.h"
-#include "scene/SceneRegistry.h"
 #include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
-#include "src/StaticReferences.h"
-#include "src/TimeManagement/TimeManager.h"
 #include "src/UnlockNexus/UnlockCardReferences.h"
 #include "src/UnlockNexus/UnlockContent.h"
 #include "src/UnlockNexus/UnlockKeyNames.h"
 #include "src/UnlockNexus/UnlockManager.h"
-
-#include <gtest/gtest.h>
+#include "tests/scene/GameSceneFixture.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <unistd.h>
+#include <vector>
 
 namespace
 {
 
 using Corvanta::SceneContext;
 using Corvanta::SaveData::StaticReferences;
+using Corvanta::SceneTests::AllTabs;
+using Corvanta::SceneTests::Tab;
 using Engine::UiTestPointer;
 using Keys = UnlockNexus::UnlockManager::UnlockKeys;
-using Tab = Corvanta::SaveData::SaveData::Tab;
-
-constexpr Tab AllTabs[] = {Tab::Zero,
-                           Tab::RealmOfResearch,
-                           Tab::FoundationOfProduction,
-                           Tab::CollapseOfTime,
-                           Tab::EnginesOfExpansion,
-                           Tab::TemporalRifts,
-                           Tab::ChronicleArchives};
 
 // The real game scene with the real content and unlock tree, driven through the pointer.
-class UnlockSceneTest : public ::testing::Test
+class UnlockSceneTest : public Corvanta::SceneTests::GameSceneFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Engine::DataAssets::Clear();
-        ASSERT_TRUE(Corvanta::LoadContent());
-    }
-    static void TearDownTestSuite() { Engine::DataAssets::Clear(); }
-
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path() / ("corvanta-unlocks-" + std::to_string(::getpid()) + "-" +
-                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        Engine::Application::Reset();
-        Engine::Paths::SetDataDirectory(dir);
-        Engine::Screen::SetSize(1080, 1920);
-        Engine::StoreReview::SetReviewAllowed(false);
-        log.emplace();
-        Start();
-    }
-
-    static void Start()
-    {
-        Corvanta::RegisterAllScenes();
-        Engine::SceneManager::LoadScene(0);
-        UiTestPointer::Frame(2);
-    }
-
-    // Quits (the root writes the save) and starts again from the file.
-    static void Restart()
-    {
-        Engine::Application::Close();
-        Engine::Application::Reset();
-        StaticReferences::InstallTree(std::make_unique<Corvanta::SaveData::SaveData>());
-        Engine::Screen::SetSize(1080, 1920);
-        Start();
-    }
-
     static UnlockNexus::UnlockManager& Unlocks() { return *UnlockNexus::UnlockManager::Instance.Get(); }
 
     // Every entry of the tree unlocked, as by a player who has come all the way.
@@ -109,33 +46,9 @@ protected:
         return names;
     }
 
-    void TearDown() override
-    {
-        Engine::Application::Reset();
-        log.reset();
-        Engine::Paths::Reset();
-        std::filesystem::remove_all(dir);
-    }
-
-    static Engine::Scene& Scene() { return Engine::SceneManager::ActiveScene(); }
-    static Engine::GameObject& Object(const std::string& name)
-    {
-        Engine::GameObject* object = Scene().Find(name, true);
-        if (!object)
-            throw std::runtime_error("no object " + name);
-        return *object;
-    }
-    static void Click(const std::string& name)
-    {
-        UiTestPointer::Click(static_cast<Engine::RectTransform&>(Object(name).GetTransform()));
-    }
     static bool TabShown(Tab tab) { return Object(SceneContext::TabId(tab)).ActiveInHierarchy(); }
-    static TimeManagement::TimeManager& Clock() { return *TimeManagement::TimeManager::timeManager.Get(); }
     static Engine::Button& ButtonOf(const std::string& name) { return *Object(name).GetComponent<Engine::Button>(); }
-    static std::string GoalText() { return Object("GoalText").GetComponent<Engine::Text>()->GetText(); }
-
-    std::filesystem::path dir;
-    std::optional<Engine::LogCapture> log;
+    static std::string GoalText() { return TextOf("GoalText"); }
 };
 
 TEST_F(UnlockSceneTest, ANewGameShowsTheHubAndFoundationTabsAndTheFirstGoal)
