@@ -1,18 +1,15 @@
 #include "src/TimeManagement/TimelineContent.h"
 
 #include "engine/core/DataAssets.h"
-#include "engine/core/Log.h"
-#include "engine/platform/Json.h"
+#include "src/Utilities/ContentReader.h"
 
 #include <nlohmann/json.hpp>
-
-#include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace TimeManagement
 {
 
+using Corvanta::Utilities::ContentAsset;
+using Corvanta::Utilities::ContentReader;
 using UpgradeSystem::StatType;
 using UpgradeSystem::UpgradableStat;
 
@@ -34,72 +31,33 @@ constexpr StatRule ClockStats[] = {
     {"TimeScale", StatType::TimeScale, true},
 };
 
-bool ReadFile(const std::filesystem::path& path, std::string& text)
+// Faults go to the reader; the asset comes back only from a file without any.
+std::unique_ptr<TimelineStatsData> ReadClock(ContentReader& reader)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
-
-} // namespace
-
-std::unique_ptr<TimelineStatsData> TimelineContent::Read(std::string_view text, const std::string& file,
-                                                         std::vector<std::string>& faults)
-{
-    nlohmann::json root;
-    std::string error;
-    if (!Engine::Json::TryParse(text, root, &error))
-    {
-        faults.push_back(file + ": not valid JSON: " + error);
+    // Faults name the asset by its own "name" field when it has a readable one.
+    std::string name = "TimeManager";
+    const nlohmann::json& json = reader.Root();
+    if (auto found = json.find("name"); found != json.end() && found->is_string())
+        name = found->get<std::string>();
+    ContentAsset root = reader.RootAsset(name);
+    if (!root.Object())
         return nullptr;
-    }
-    if (!root.is_object())
-    {
-        faults.push_back(file + ": the file must hold one object");
-        return nullptr;
-    }
-
-    std::string asset = "TimeManager";
-    if (auto name = root.find("name"); name != root.end() && name->is_string())
-        asset = name->get<std::string>();
-    const size_t before = faults.size();
-    const auto fault = [&](const std::string& field, const std::string& what)
-    { faults.push_back(file + ": asset '" + asset + "', field '" + field + "': " + what); };
 
     auto data = std::make_unique<TimelineStatsData>();
-    data->SetName(asset);
-    for (auto it = root.begin(); it != root.end(); ++it)
-        if (it.key() != "name" && it.key() != "tags" && it.key() != "UpgradableStats")
-            fault(it.key(), "unknown field");
-    if (auto name = root.find("name"); name != root.end() && !name->is_string())
-        fault("name", "must be a text");
+    data->SetName(name);
+    root.AllowFields({"name", "tags", "UpgradableStats"});
+    root.String("name");
+    data->tags = root.Strings("tags", data->tags);
 
-    if (auto tags = root.find("tags"); tags != root.end())
+    if (!root.Require("UpgradableStats"))
+        return nullptr;
+    const nlohmann::json& stats = root.Object()->at("UpgradableStats");
+    if (!stats.is_object())
     {
-        data->tags.clear();
-        if (!tags->is_array())
-            fault("tags", "must be a list of texts");
-        else
-            for (const auto& tag : *tags)
-            {
-                if (tag.is_string())
-                    data->tags.push_back(tag.get<std::string>());
-                else
-                    fault("tags", "must be a list of texts");
-            }
-    }
-
-    const auto stats = root.find("UpgradableStats");
-    if (stats == root.end() || !stats->is_object())
-    {
-        fault("UpgradableStats", stats == root.end() ? "missing" : "must map stat names to stats");
+        root.Fault("UpgradableStats", "must map stat names to stats");
         return nullptr;
     }
-    for (auto it = stats->begin(); it != stats->end(); ++it)
+    for (auto it = stats.begin(); it != stats.end(); ++it)
     {
         const std::string field = "UpgradableStats." + it.key();
         const StatRule* rule = nullptr;
@@ -108,69 +66,61 @@ std::unique_ptr<TimelineStatsData> TimelineContent::Read(std::string_view text, 
                 rule = &candidate;
         if (!rule)
         {
-            fault(field, "not a stat of the clock (MaxTime, MaxForwardsTime, MaxBackwardsTime, TimeScale)");
+            root.Fault(field, "not a stat of the clock (MaxTime, MaxForwardsTime, MaxBackwardsTime, TimeScale)");
             continue;
         }
         if (!it->is_object())
         {
-            fault(field, "must be an object");
+            root.Fault(field, "must be an object");
             continue;
         }
+        ContentAsset entry(reader, &*it, name, field + ".");
+        entry.AllowFields({"baseValue", "Floored", "flipMultiplicativeColor"});
         UpgradableStat stat;
-        for (auto member = it->begin(); member != it->end(); ++member)
+        stat.baseValue = entry.Number("baseValue", stat.baseValue);
+        stat.Floored = entry.Bool("Floored", stat.Floored);
+        stat.flipMultiplicativeColor = entry.Bool("flipMultiplicativeColor", stat.flipMultiplicativeColor);
+        if (entry.Require("baseValue"))
         {
-            const std::string memberField = field + "." + member.key();
-            if (member.key() == "baseValue")
-            {
-                if (!member->is_number() || !std::isfinite(member->get<double>()))
-                    fault(memberField, "must be a finite number");
-                else
-                    stat.baseValue = member->get<double>();
-            }
-            else if (member.key() == "Floored" || member.key() == "flipMultiplicativeColor")
-            {
-                if (!member->is_boolean())
-                    fault(memberField, "must be true or false");
-                else
-                    (member.key() == "Floored" ? stat.Floored : stat.flipMultiplicativeColor) = member->get<bool>();
-            }
-            else
-            {
-                fault(memberField, "unknown field");
-            }
+            if (rule->mustBePositive && !(stat.baseValue > 0.0))
+                entry.Fault("baseValue", "must be above 0");
+            else if (!rule->mustBePositive && stat.baseValue < 0.0)
+                entry.Fault("baseValue", "must not be below 0");
         }
-        if (!it->contains("baseValue"))
-            fault(field + ".baseValue", "missing");
-        else if (rule->mustBePositive && !(stat.baseValue > 0.0))
-            fault(field + ".baseValue", "must be above 0");
-        else if (!rule->mustBePositive && stat.baseValue < 0.0)
-            fault(field + ".baseValue", "must not be below 0");
         stat.CacheStat();
         data->UpgradableStats[rule->type] = stat;
     }
     for (const StatRule& rule : ClockStats)
-        if (!stats->contains(rule.name))
-            fault(std::string("UpgradableStats.") + rule.name, "missing");
+        if (!stats.contains(rule.name))
+            root.Fault(std::string("UpgradableStats.") + rule.name, "missing");
 
-    if (faults.size() != before)
+    if (!reader.Ok())
         return nullptr;
+    return data;
+}
+
+} // namespace
+
+std::unique_ptr<TimelineStatsData> TimelineContent::Read(std::string_view text, const std::string& file,
+                                                         std::vector<std::string>& faults)
+{
+    ContentReader reader(file);
+    std::unique_ptr<TimelineStatsData> data;
+    if (reader.LoadText(text))
+        data = ReadClock(reader);
+    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
     return data;
 }
 
 bool TimelineContent::Load(const std::filesystem::path& contentDirectory)
 {
-    const std::string file = "content/" + std::string(TimelineFile);
-    std::vector<std::string> faults;
+    ContentReader reader("content/" + std::string(TimelineFile));
     std::unique_ptr<TimelineStatsData> data;
-    std::string text;
-    if (!ReadFile(contentDirectory / TimelineFile, text))
-        faults.push_back(file + ": cannot be read");
-    else
-        data = Read(text, file, faults);
+    if (reader.LoadFile(contentDirectory / TimelineFile))
+        data = ReadClock(reader);
     if (!data)
     {
-        for (const std::string& fault : faults)
-            Engine::Log::Error(fault);
+        reader.LogFaults();
         return false;
     }
     Engine::DataAssets::Add(std::move(data));
