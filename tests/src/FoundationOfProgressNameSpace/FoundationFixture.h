@@ -18,6 +18,7 @@
 #include "src/FoundationOfProgressNameSpace/BuildingScriptables/BuildingData.h"
 #include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
 #include "src/StaticReferences.h"
+#include "tests/src/RealmFixture.h"
 
 namespace FoundationTests
 {
@@ -29,25 +30,10 @@ using Refs = FoundationOfProgressNameSpace::FoundationOfProductionStaticReferenc
 using ::Corvanta::SaveData::SaveData;
 using ::Corvanta::SaveData::StaticReferences;
 
-// A fresh engine and a fresh save tree per test; building assets made in code with round numbers.
-class FoundationTest : public ::testing::Test
+// Building assets made in code with round numbers.
+class FoundationTest : public RealmTests::RealmTest
 {
 protected:
-    void SetUp() override
-    {
-        Engine::Application::Reset();
-        StaticReferences::InstallTree(std::make_unique<SaveData>());
-    }
-    void TearDown() override { Engine::Application::Reset(); }
-
-    static constexpr double Step60 = 1.0 / 60.0;
-
-    static void Steps(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Engine::Application::Step(Step60);
-    }
-
     // A tier asset with the given price list and rates; its stats are built as when it wakes.
     BuildingData& Data(std::string name, double baseCost, double costExponent, double baseProduction,
                        double baseCreation, bool creates = true)
@@ -115,20 +101,11 @@ protected:
     // A tier component on an always-active logic object, wired to its asset and (optionally) a row.
     template <class Tier> static Tier& AddTier(Engine::Scene& scene, BuildingData& data, Row* row = nullptr)
     {
-        Engine::GameObject* logic = scene.Find("Logic");
-        if (!logic)
-            logic = &scene.CreateObject("Logic");
-        Tier& tier = scene.CreateObject(data.Name(), logic).AddComponent<Tier>();
+        Tier& tier = scene.CreateObject(data.Name(), &Logic(scene)).AddComponent<Tier>();
         tier.buildingData = &data;
         if (row)
             tier.buildingReferences = row->references;
         return tier;
-    }
-
-    static Engine::Scene& Load(std::function<void(Engine::Scene&)> build)
-    {
-        Engine::SceneManager::LoadSceneWith(std::move(build), "test");
-        return Engine::SceneManager::ActiveScene();
     }
 
     std::vector<std::unique_ptr<BuildingData>> assets;

@@ -20,6 +20,7 @@
 #include "src/RealmOfResearchNamespace/ResearchScriptables/ResearchData.h"
 #include "src/RealmOfResearchNamespace/Researcher.h"
 #include "src/StaticReferences.h"
+#include "tests/src/RealmFixture.h"
 
 namespace ResearchTests
 {
@@ -34,25 +35,15 @@ using RorRefs = RealmOfResearchNamespace::RealmOfResearchStaticReferences;
 using ::Corvanta::SaveData::SaveData;
 using ::Corvanta::SaveData::StaticReferences;
 
-// A fresh engine and save tree per test, research assets made in code with round numbers, and the Foundation's
-// stored research multiplier at 1 as its reset manager leaves it after starting.
-class ResearchTest : public ::testing::Test
+// Research assets made in code with round numbers, and the Foundation's stored research multiplier at 1 as its
+// reset manager leaves it after starting.
+class ResearchTest : public RealmTests::RealmTest
 {
 protected:
     void SetUp() override
     {
-        Engine::Application::Reset();
-        StaticReferences::InstallTree(std::make_unique<SaveData>());
+        RealmTest::SetUp();
         FopRefs::SetContinuumRealmOfResearchMultiplier(1.0);
-    }
-    void TearDown() override { Engine::Application::Reset(); }
-
-    static constexpr double Step60 = 1.0 / 60.0;
-
-    static void Steps(int count, double seconds = Step60)
-    {
-        for (int i = 0; i < count; ++i)
-            Engine::Application::Step(seconds);
     }
 
     ResearchData& Data(std::string name, double baseCost, double costExponent, double baseProduction,
@@ -119,12 +110,6 @@ protected:
         return row;
     }
 
-    static Engine::GameObject& Logic(Engine::Scene& scene)
-    {
-        Engine::GameObject* logic = scene.Find("Logic");
-        return logic ? *logic : scene.CreateObject("Logic");
-    }
-
     static FopConsumptionManager& Consumption(Engine::Scene& scene)
     {
         return scene.CreateObject("Consumption", &Logic(scene)).AddComponent<FopConsumptionManager>();
@@ -141,12 +126,6 @@ protected:
         if (row)
             tier.buildingReferences = row->references;
         return tier;
-    }
-
-    static Engine::Scene& Load(std::function<void(Engine::Scene&)> build)
-    {
-        Engine::SceneManager::LoadSceneWith(std::move(build), "test");
-        return Engine::SceneManager::ActiveScene();
     }
 
     std::vector<std::unique_ptr<ResearchData>> assets;
