@@ -11,21 +11,8 @@
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Paths.h"
 #include "src/EventHandler.h"
-#include "src/FoundationOfProgressNameSpace/BuildingScriptables/BuildingData.h"
-#include "src/FoundationOfProgressNameSpace/BuildingScriptables/BuildingRowData.h"
-#include "src/FoundationOfProgressNameSpace/CelestialFoundry.h"
-#include "src/FoundationOfProgressNameSpace/EternityBeacon.h"
 #include "src/FoundationOfProgressNameSpace/FoundationContent.h"
-#include "src/FoundationOfProgressNameSpace/FoundationOfProgressProductionManager.h"
-#include "src/FoundationOfProgressNameSpace/GalacticNexus.h"
-#include "src/FoundationOfProgressNameSpace/InfinityCrucible.h"
-#include "src/FoundationOfProgressNameSpace/NebulaGenerator.h"
-#include "src/FoundationOfProgressNameSpace/NovaSpire.h"
 #include "src/FoundationOfProgressNameSpace/Prestige/PrestigeManager.h"
-#include "src/FoundationOfProgressNameSpace/Prestige/ResurgenceUnlockData.h"
-#include "src/FoundationOfProgressNameSpace/Prestige/ResurgenceUnlockReferences.h"
-#include "src/FoundationOfProgressNameSpace/SingularityLoom.h"
-#include "src/FoundationOfProgressNameSpace/StarCradle.h"
 #include "src/LayerSwitcher.h"
 #include "src/RealmOfResearchNamespace/CollapseEngine.h"
 #include "src/RealmOfResearchNamespace/DarkArchitect.h"
@@ -43,17 +30,15 @@
 #include "src/UpgradeSystem/UpgradeReferences.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
 #include "src/UpgradeSystem/UpgradeSoLoader.h"
+#include "tests/src/FoundationOfProgressNameSpace/FoundationOnContent.h"
 
 namespace ResearchTests
 {
 
 using namespace FoundationOfProgressNameSpace;
 using namespace RealmOfResearchNamespace;
-using BuildingScriptables::BuildingData;
-using BuildingScriptables::BuildingRowData;
+using FoundationTests::FoundationOnContent;
 using Prestige::PrestigeManager;
-using Prestige::ResurgenceUnlockData;
-using Prestige::ResurgenceUnlockReferences;
 using UnlockNexus::UnlockKeys;
 using UpgradeSystem::UpgradeReferences;
 
@@ -81,15 +66,6 @@ protected:
         Engine::DataAssets::Clear();
     }
 
-    template <class T> Building* FopTier(Engine::Scene& scene, Engine::GameObject& logic, const char* asset)
-    {
-        T& tier = scene.CreateObject(asset, &logic).template AddComponent<T>();
-        tier.buildingData = Engine::DataAssets::Find<BuildingData>(asset);
-        tier.buildingUnlockKey = Engine::DataAssets::Find<BuildingRowData>(asset)->buildingUnlockKey;
-        fopTiers.push_back(&tier);
-        return &tier;
-    }
-
     template <class T>
     Researcher* RorTier(Engine::Scene& scene, Engine::GameObject& logic, const char* asset, ResearcherType type)
     {
@@ -101,13 +77,6 @@ protected:
         return &tier;
     }
 
-    Engine::Ref<ResurgenceUnlockReferences> Entry(Engine::Scene& scene, const char* asset)
-    {
-        auto& entry = scene.CreateObject(asset).AddComponent<ResurgenceUnlockReferences>();
-        entry.cost = Engine::DataAssets::Find<ResurgenceUnlockData>(asset)->cost;
-        return &entry;
-    }
-
     void BuildGame(Engine::Scene& scene)
     {
         Engine::GameObject& logic = scene.CreateObject("Logic");
@@ -117,25 +86,7 @@ protected:
         clock.tags = TimeManagement::TimelineContent::Loaded()->tags;
         switcher = &scene.CreateObject("LayerSwitcher", &logic).AddComponent<::Corvanta::LayerSwitcher>();
 
-        auto& production =
-            scene.CreateObject("Production", &logic).AddComponent<FoundationOfProgressProductionManager>();
-        production.StarCradle = FopTier<StarCradle>(scene, logic, "StarCradle");
-        production.NebulaGenerator = FopTier<NebulaGenerator>(scene, logic, "NebulaGenerator");
-        production.CelestialFoundry = FopTier<CelestialFoundry>(scene, logic, "CelestialFoundry");
-        production.NovaSpire = FopTier<NovaSpire>(scene, logic, "NovaSpire");
-        production.GalacticNexus = FopTier<GalacticNexus>(scene, logic, "GalacticNexus");
-        production.SingularityLoom = FopTier<SingularityLoom>(scene, logic, "SingularityLoom");
-        production.EternityBeacon = FopTier<EternityBeacon>(scene, logic, "EternityBeacon");
-        production.InfinityCrucible = FopTier<InfinityCrucible>(scene, logic, "InfinityCrucible");
-        prestige = &scene.CreateObject("Prestige", &logic).AddComponent<PrestigeManager>();
-        prestige->additionalBuildings = Entry(scene, "additionalBuildings");
-        prestige->autoBuyNebulaGenerator = Entry(scene, "autoBuyNebulaGenerator");
-        prestige->autoBuyCelestialFoundry = Entry(scene, "autoBuyCelestialFoundry");
-        prestige->autoBuyNovaSpire = Entry(scene, "autoBuyNovaSpire");
-        prestige->autoBuyGalacticNexus = Entry(scene, "autoBuyGalacticNexus");
-        prestige->autoBuySingularityLoom = Entry(scene, "autoBuySingularityLoom");
-        prestige->autoBuyEternityBeacon = Entry(scene, "autoBuyEternityBeacon");
-        prestige->autoBuyInfinityCrucible = Entry(scene, "autoBuyInfinityCrucible");
+        foundation.Build(scene, logic);
 
         drain = &scene.CreateObject("Consumption", &logic).AddComponent<FopConsumptionManager>();
         auto& research = scene.CreateObject("Research", &logic).AddComponent<RealmOfResearchProductionManager>();
@@ -165,21 +116,15 @@ protected:
         }
     }
 
-    // What the unlock tree opens: the first two rows from the start, each higher one at 100 bought below.
+    // What the unlock tree opens: the Foundation's rows as it opens them, the research tab at the forward limit, the
+    // clock's far past at the backward limit, and each higher researcher at 100 bought below.
     void Unlocks()
     {
+        FoundationOnContent::OpenRows();
         auto& unlocks = StaticReferences::LiveTree().Unlocks;
-        unlocks[UnlockKeys::Introduction] = true;
-        const auto& b = FopRefs::FopBuildings();
         const auto& r = RorRefs::RorBuildings();
         TimeManagement::TimeManager& clock = *TimeManagement::TimeManager::timeManager.Get();
         const std::pair<UnlockKeys, bool> keys[] = {
-            {UnlockKeys::CelestialFoundry, b.NebulaGenerator.NumberPurchased >= 100.0},
-            {UnlockKeys::NovaSpire, b.CelestialFoundry.NumberPurchased >= 100.0},
-            {UnlockKeys::GalacticNexus, b.NovaSpire.NumberPurchased >= 100.0},
-            {UnlockKeys::SingularityLoom, b.GalacticNexus.NumberPurchased >= 100.0},
-            {UnlockKeys::EternityBeacon, b.SingularityLoom.NumberPurchased >= 100.0},
-            {UnlockKeys::InfinityCrucible, b.EternityBeacon.NumberPurchased >= 100.0},
             {UnlockKeys::FoundationOfResearch, StaticReferences::CurrentTime() >= clock.MaxForwardTime() - 0.1f},
             {UnlockKeys::ChronoAperture, clock.MaxBackwardTime() + 0.1f >= StaticReferences::CurrentTime()},
             {UnlockKeys::DarkArchitect, r.FractureLoom.NumberPurchased >= 100.0},
@@ -190,14 +135,7 @@ protected:
             unlocks[key] = unlocks[key] || reached;
     }
 
-    bool Unlocked(UnlockKeys key) const
-    {
-        const auto& unlocks = StaticReferences::LiveTree().Unlocks;
-        const auto found = unlocks.find(key);
-        return found != unlocks.end() && found->second;
-    }
-
-    bool RowShown(const Building& tier) const { return Unlocked(tier.buildingUnlockKey); }
+    static bool Unlocked(UnlockKeys key) { return FoundationOnContent::Unlocked(key); }
 
     bool ResearcherShown(std::size_t index) const
     {
@@ -231,10 +169,9 @@ protected:
         return false;
     }
 
-    std::vector<Building*> fopTiers;
+    FoundationOnContent foundation;
     std::vector<Researcher*> rorTiers;
     std::vector<UpgradeReferences*> cards;
-    PrestigeManager* prestige = nullptr;
     FopConsumptionManager* drain = nullptr;
     ::Corvanta::LayerSwitcher* switcher = nullptr;
 };
@@ -255,16 +192,6 @@ TEST_F(ResearchPlayabilityTests, AlternatingBothRealmsBringsTheFirstResurgenceWi
     double now = 0.0, foundationTime = 0.0, researchTime = 0.0;
     int visits = 0, returns = 0, upgradesBought = 0;
     std::optional<double> firstResurgence, firstResearch;
-    const std::vector<Engine::Ref<ResurgenceUnlockReferences>*> entries = {
-        &prestige->autoBuyNebulaGenerator, &prestige->autoBuyCelestialFoundry, &prestige->autoBuyNovaSpire,
-        &prestige->autoBuyGalacticNexus,   &prestige->autoBuySingularityLoom,  &prestige->autoBuyEternityBeacon,
-        &prestige->autoBuyInfinityCrucible};
-    using Unlock = void (PrestigeManager::*)();
-    const Unlock unlockers[] = {
-        &PrestigeManager::UnlockAutoBuyNebulaGenerator, &PrestigeManager::UnlockAutoBuyCelestialFoundry,
-        &PrestigeManager::UnlockAutoBuyNovaSpire,       &PrestigeManager::UnlockAutoBuyGalacticNexus,
-        &PrestigeManager::UnlockAutoBuySingularityLoom, &PrestigeManager::UnlockAutoBuyEternityBeacon,
-        &PrestigeManager::UnlockAutoBuyInfinityCrucible};
     int frame = 0;
     while (now < limit && !firstResurgence)
     {
@@ -278,21 +205,14 @@ TEST_F(ResearchPlayabilityTests, AlternatingBothRealmsBringsTheFirstResurgenceWi
         const bool stands = StaticReferences::TimeScale() == 0.0f;
         if (!onResearch)
         {
-            for (auto it = fopTiers.rbegin(); it != fopTiers.rend(); ++it)
-                if ((*it)->Creates() && RowShown(**it))
-                    (*it)->PurchaseBuildings();
-            if (prestige->ResurgenceEnergyToGain() > 0.0)
+            foundation.BuyShownTiers();
+            if (foundation.prestige->ResurgenceEnergyToGain() > 0.0)
             {
                 firstResurgence = now;
-                prestige->Prestige();
+                foundation.prestige->Prestige();
                 break;
             }
-            for (std::size_t i = 0; i < entries.size(); ++i)
-            {
-                ResurgenceUnlockReferences* entry = entries[i]->Get();
-                if (entry->GetGameObject().ActiveSelf() && FopRefs::ResurgenceEnergy() >= entry->cost)
-                    (prestige->*unlockers[i])();
-            }
+            foundation.BuyOfferedAutomation();
             ::Corvanta::EventHandler::UnlockNexusEvent();
             if (stands && Unlocked(UnlockKeys::FoundationOfResearch))
             {
