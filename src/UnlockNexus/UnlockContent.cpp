@@ -13,10 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace UnlockNexus
 {
@@ -27,17 +25,6 @@ namespace
 using Corvanta::Utilities::ContentAsset;
 using Corvanta::Utilities::ContentReader;
 using Json = nlohmann::json;
-
-bool ReadFile(const std::filesystem::path& path, std::string& text)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
 
 std::string Quoted(const std::string& text)
 {
@@ -184,15 +171,13 @@ void CheckChildCycles(const UnlockTreeData& tree, const std::string& file, std::
             visit(entry);
 }
 
-} // namespace
-
-std::unique_ptr<UnlockTreeData> UnlockContent::Read(std::string_view text, const std::string& file,
-                                                    std::vector<std::string>& faults)
+// The tree from a reader that has loaded its file or text (`loaded`), with the tree's own faults appended.
+std::unique_ptr<UnlockTreeData> ReadTree(ContentReader& reader, bool loaded, std::vector<std::string>& faults)
 {
-    ContentReader reader(file);
+    const std::string& file = reader.File();
     auto tree = std::make_unique<UnlockTreeData>();
     tree->SetName("UnlockManager");
-    if (reader.LoadText(text))
+    if (loaded)
     {
         ContentAsset root = reader.RootAsset("UnlockManager");
         if (root.Object())
@@ -217,6 +202,16 @@ std::unique_ptr<UnlockTreeData> UnlockContent::Read(std::string_view text, const
     if (faults.size() != before)
         return nullptr;
     return tree;
+}
+
+} // namespace
+
+std::unique_ptr<UnlockTreeData> UnlockContent::Read(std::string_view text, const std::string& file,
+                                                    std::vector<std::string>& faults)
+{
+    ContentReader reader(file);
+    const bool loaded = reader.LoadText(text);
+    return ReadTree(reader, loaded, faults);
 }
 
 std::vector<UnlockContent::KeyReference> UnlockContent::KeyReferences()
@@ -292,12 +287,9 @@ bool UnlockContent::Load(const std::filesystem::path& contentDirectory)
 {
     const std::string file = FileName();
     std::vector<std::string> faults;
-    std::unique_ptr<UnlockTreeData> tree;
-    std::string text;
-    if (!ReadFile(contentDirectory / UnlocksFile, text))
-        faults.push_back(file + ": cannot be read");
-    else
-        tree = Read(text, file, faults);
+    ContentReader reader(file);
+    const bool loaded = reader.LoadFile(contentDirectory / UnlocksFile);
+    std::unique_ptr<UnlockTreeData> tree = ReadTree(reader, loaded, faults);
     if (tree)
     {
         CheckKeyReferences(*tree, KeyReferences(), file, faults);
