@@ -1,7 +1,9 @@
 #include "src/FoundationOfProgressNameSpace/FoundationContent.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
-#include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -9,8 +11,8 @@
 
 #include "engine/core/DataAssets.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Json.h"
 #include "src/UnlockNexus/UnlockKeyNames.h"
+#include "src/Utilities/ContentReader.h"
 
 namespace FoundationOfProgressNameSpace
 {
@@ -32,193 +34,160 @@ const std::array<std::string_view, 8> FoundationContent::EntryNames = {
 namespace
 {
 
-// Reads the fields of one asset object, noting each fault with the file, asset and field it concerns.
-class AssetReader
+using Corvanta::Utilities::ContentAsset;
+using Corvanta::Utilities::ContentReader;
+
+// A text the asset must hold, never empty.
+void Text(ContentAsset& asset, std::string_view field, std::string& out)
 {
-public:
-    AssetReader(const nlohmann::json& object, const std::string& file, std::string asset,
-                std::vector<std::string>& faults)
-        : object(object), file(file), asset(std::move(asset)), faults(faults)
-    {
-    }
+    if (!asset.Require(field))
+        return;
+    const bool isText = asset.Object()->find(field)->is_string();
+    out = asset.String(field, out);
+    if (isText && out.empty())
+        asset.Fault(field, "must not be empty");
+}
 
-    void Fault(std::string_view field, std::string_view what) const
-    {
-        faults.push_back(file + ": asset '" + asset + "', field '" + std::string(field) + "': " + std::string(what));
-    }
-
-    // Every field the object holds must be one the asset has, so a misspelt field is not silently ignored.
-    void OnlyFields(std::initializer_list<std::string_view> known) const
-    {
-        for (auto it = object.begin(); it != object.end(); ++it)
-        {
-            bool found = false;
-            for (std::string_view k : known)
-                found = found || it.key() == k;
-            if (!found)
-                Fault(it.key(), "unknown field");
-        }
-    }
-
-    const nlohmann::json* Field(std::string_view field, bool required) const
-    {
-        const auto it = object.find(std::string(field));
-        if (it == object.end())
-        {
-            if (required)
-                Fault(field, "missing");
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    void Text(std::string_view field, std::string& out, bool allowEmpty = false) const
-    {
-        const nlohmann::json* value = Field(field, true);
-        if (!value)
-            return;
-        if (!value->is_string())
-        {
-            Fault(field, "must be a text");
-            return;
-        }
-        out = value->get<std::string>();
-        if (!allowEmpty && out.empty())
-            Fault(field, "must not be empty");
-    }
-
-    // A finite number no lower than `minimum` (above it when `strictly`).
-    void Number(std::string_view field, double& out, double minimum, bool strictly) const
-    {
-        const nlohmann::json* value = Field(field, true);
-        if (!value)
-            return;
-        if (!value->is_number())
-        {
-            Fault(field, "must be a number");
-            return;
-        }
-        const double number = value->get<double>();
-        if (!std::isfinite(number) || (strictly ? !(number > minimum) : !(number >= minimum)))
-        {
-            std::ostringstream what;
-            what << "must be " << (strictly ? "above " : "at least ") << minimum;
-            Fault(field, what.str());
-            return;
-        }
-        out = number;
-    }
-
-    void Flag(std::string_view field, bool& out) const
-    {
-        const nlohmann::json* value = Field(field, false);
-        if (!value)
-            return;
-        if (!value->is_boolean())
-        {
-            Fault(field, "must be true or false");
-            return;
-        }
-        out = value->get<bool>();
-    }
-
-    void Integer(std::string_view field, int& out) const
-    {
-        const nlohmann::json* value = Field(field, false);
-        if (!value)
-            return;
-        if (!value->is_number_integer() || value->get<long long>() < INT32_MIN || value->get<long long>() > INT32_MAX)
-        {
-            Fault(field, "must be a whole number");
-            return;
-        }
-        out = value->get<int>();
-    }
-
-private:
-    const nlohmann::json& object;
-    const std::string& file;
-    std::string asset;
-    std::vector<std::string>& faults;
-};
-
-// Parses the file's text and hands each object of the array `section` with its asset name to `read`; checks that
-// every expected name comes exactly once.
-template <class Read>
-void ReadSection(const nlohmann::json& root, std::string_view section, const std::string& file,
-                 const std::array<std::string_view, 8>& expected, std::vector<std::string>& faults, Read read)
+// A finite number the asset must hold, no lower than `minimum` (above it when `strictly`).
+void Number(ContentAsset& asset, std::string_view field, double& out, double minimum, bool strictly)
 {
-    const auto it = root.find(std::string(section));
-    if (it == root.end() || !it->is_array())
+    if (!asset.Require(field))
+        return;
+    const double number = asset.Number(field, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(number))
+        return;
+    if (strictly ? !(number > minimum) : !(number >= minimum))
     {
-        faults.push_back(file + ": '" + std::string(section) + "' must be a list of assets");
+        std::ostringstream what;
+        what << "must be " << (strictly ? "above " : "at least ") << minimum;
+        asset.Fault(field, what.str());
         return;
     }
-    std::set<std::string> seen;
-    int index = 0;
-    for (const nlohmann::json& object : *it)
+    out = number;
+}
+
+// An optional whole number; written as a whole number in the file, so 3.0 is refused like any other fraction.
+void Integer(ContentAsset& asset, std::string_view field, int& out)
+{
+    const auto value = asset.Object()->find(field);
+    if (value == asset.Object()->end())
+        return;
+    if (!value->is_number_integer())
     {
-        const std::string position = std::string(section) + " #" + std::to_string(index++);
-        if (!object.is_object())
+        asset.Fault(field,
+                    "must be a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX));
+        return;
+    }
+    out = asset.Int(field, out);
+}
+
+// Hands each asset of the list `section` with its name to `read`; checks that every expected name comes exactly
+// once.
+template <class Read>
+void ReadSection(ContentReader& reader, std::string_view section, const std::array<std::string_view, 8>& expected,
+                 Read read)
+{
+    const auto list = reader.Root().find(section);
+    const bool isList = list != reader.Root().end() && list->is_array();
+    std::vector<ContentAsset> assets = reader.Assets(section);
+    if (!isList)
+        return;
+    std::set<std::string> seen;
+    for (ContentAsset& asset : assets)
+    {
+        const auto name = asset.Object()->find("name");
+        if (name == asset.Object()->end() || !name->is_string())
         {
-            faults.push_back(file + ": asset '" + position + "': must be an object");
-            continue;
-        }
-        const auto name = object.find("name");
-        if (name == object.end() || !name->is_string())
-        {
-            faults.push_back(file + ": asset '" + position + "', field 'name': missing");
+            asset.Fault("name", "missing");
             continue;
         }
         const std::string assetName = name->get<std::string>();
-        bool known = false;
-        for (std::string_view e : expected)
-            known = known || assetName == e;
-        if (!known)
+        if (std::find(expected.begin(), expected.end(), assetName) == expected.end())
         {
-            faults.push_back(file + ": asset '" + assetName + "', field 'name': not one of the eight " +
-                             std::string(section));
+            asset.Fault("name", "not one of the eight " + std::string(section));
             continue;
         }
         if (!seen.insert(assetName).second)
         {
-            faults.push_back(file + ": asset '" + assetName + "', field 'name': duplicate");
+            asset.Fault("name", "duplicate");
             continue;
         }
-        read(AssetReader(object, file, assetName, faults), assetName);
+        read(asset, assetName);
     }
     for (std::string_view e : expected)
     {
         if (!seen.contains(std::string(e)))
-            faults.push_back(file + ": asset '" + std::string(e) + "': missing");
+            reader.FileFault("asset '" + std::string(e) + "': missing");
     }
 }
 
-bool ParseRoot(std::string_view text, const std::string& file, nlohmann::json& root, std::vector<std::string>& faults)
+void ReadBuildingsFile(ContentReader& reader, FoundationContent::Assets& out)
 {
-    std::string error;
-    if (!Engine::Json::TryParse(text, root, &error))
-    {
-        faults.push_back(file + ": not valid JSON: " + error);
-        return false;
-    }
-    if (!root.is_object())
-    {
-        faults.push_back(file + ": must hold an object");
-        return false;
-    }
-    return true;
+    if (!reader.RootAsset().Object())
+        return;
+    ReadSection(reader, "buildings", FoundationContent::TierNames,
+                [&](ContentAsset& asset, const std::string& name)
+                {
+                    asset.AllowFields({"name", "buildingName", "costExponent", "baseCost", "baseProduction",
+                                       "baseCreation", "creates", "producedCurrencyName", "requiredCurrencyName",
+                                       "producedBuildingName", "pluralProducedCurrencyName",
+                                       "pluralRequiredCurrencyName", "pluralProducedBuildingName", "sortOrder"});
+                    auto data = std::make_unique<BuildingData>();
+                    data->SetName(name);
+                    Text(asset, "buildingName", data->buildingName);
+                    // A ratio of 1 or below breaks the price list: it divides by zero or never grows.
+                    Number(asset, "costExponent", data->costExponent, 1.0, true);
+                    Number(asset, "baseCost", data->baseCost, 0.0, true);
+                    Number(asset, "baseProduction", data->baseProduction, 0.0, false);
+                    Number(asset, "baseCreation", data->baseCreation, 0.0, false);
+                    data->creates = asset.Bool("creates", data->creates);
+                    Text(asset, "producedCurrencyName", data->producedCurrencyName);
+                    Text(asset, "requiredCurrencyName", data->requiredCurrencyName);
+                    Text(asset, "producedBuildingName", data->producedBuildingName);
+                    Text(asset, "pluralProducedCurrencyName", data->pluralProducedCurrencyName);
+                    Text(asset, "pluralRequiredCurrencyName", data->pluralRequiredCurrencyName);
+                    Text(asset, "pluralProducedBuildingName", data->pluralProducedBuildingName);
+                    Integer(asset, "sortOrder", data->sortOrder);
+                    out.buildings.push_back(std::move(data));
+                });
+    ReadSection(reader, "rows", FoundationContent::TierNames,
+                [&](ContentAsset& asset, const std::string& name)
+                {
+                    asset.AllowFields({"name", "buildingUnlockKey", "lore"});
+                    auto data = std::make_unique<BuildingRowData>();
+                    data->SetName(name);
+                    std::string key;
+                    Text(asset, "buildingUnlockKey", key);
+                    Text(asset, "lore", data->lore);
+                    if (!key.empty() && !UnlockNexus::UnlockKeyNames::TryParse(key, data->buildingUnlockKey))
+                        asset.Fault("buildingUnlockKey", "'" + key + "' is not an unlock key");
+                    out.rows.push_back(std::move(data));
+                });
 }
 
-bool ReadFile(const std::filesystem::path& path, std::string& text)
+void ReadResurgenceFile(ContentReader& reader, FoundationContent::Assets& out)
 {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream)
-        return false;
-    std::ostringstream buffer;
-    buffer << stream.rdbuf();
-    text = buffer.str();
-    return true;
+    if (!reader.RootAsset().Object())
+        return;
+    ReadSection(reader, "entries", FoundationContent::EntryNames,
+                [&](ContentAsset& asset, const std::string& name)
+                {
+                    asset.AllowFields({"name", "cost", "upgradeText"});
+                    auto data = std::make_unique<ResurgenceUnlockData>();
+                    data->SetName(name);
+                    Number(asset, "cost", data->cost, 0.0, false);
+                    Text(asset, "upgradeText", data->upgradeText);
+                    out.entries.push_back(std::move(data));
+                });
+}
+
+void ReadText(std::string_view text, const std::string& file, FoundationContent::Assets& out,
+              std::vector<std::string>& faults, void (*read)(ContentReader&, FoundationContent::Assets&))
+{
+    ContentReader reader(file);
+    if (reader.LoadText(text))
+        read(reader, out);
+    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
 }
 
 } // namespace
@@ -226,84 +195,28 @@ bool ReadFile(const std::filesystem::path& path, std::string& text)
 void FoundationContent::ReadBuildings(std::string_view text, const std::string& file, Assets& out,
                                       std::vector<std::string>& faults)
 {
-    nlohmann::json root;
-    if (!ParseRoot(text, file, root, faults))
-        return;
-    ReadSection(root, "buildings", file, TierNames, faults,
-                [&](const AssetReader& reader, const std::string& name)
-                {
-                    reader.OnlyFields({"name", "buildingName", "costExponent", "baseCost", "baseProduction",
-                                       "baseCreation", "creates", "producedCurrencyName", "requiredCurrencyName",
-                                       "producedBuildingName", "pluralProducedCurrencyName",
-                                       "pluralRequiredCurrencyName", "pluralProducedBuildingName", "sortOrder"});
-                    auto asset = std::make_unique<BuildingData>();
-                    asset->SetName(name);
-                    reader.Text("buildingName", asset->buildingName);
-                    // A ratio of 1 or below breaks the price list: it divides by zero or never grows.
-                    reader.Number("costExponent", asset->costExponent, 1.0, true);
-                    reader.Number("baseCost", asset->baseCost, 0.0, true);
-                    reader.Number("baseProduction", asset->baseProduction, 0.0, false);
-                    reader.Number("baseCreation", asset->baseCreation, 0.0, false);
-                    reader.Flag("creates", asset->creates);
-                    reader.Text("producedCurrencyName", asset->producedCurrencyName);
-                    reader.Text("requiredCurrencyName", asset->requiredCurrencyName);
-                    reader.Text("producedBuildingName", asset->producedBuildingName);
-                    reader.Text("pluralProducedCurrencyName", asset->pluralProducedCurrencyName);
-                    reader.Text("pluralRequiredCurrencyName", asset->pluralRequiredCurrencyName);
-                    reader.Text("pluralProducedBuildingName", asset->pluralProducedBuildingName);
-                    reader.Integer("sortOrder", asset->sortOrder);
-                    out.buildings.push_back(std::move(asset));
-                });
-    ReadSection(root, "rows", file, TierNames, faults,
-                [&](const AssetReader& reader, const std::string& name)
-                {
-                    reader.OnlyFields({"name", "buildingUnlockKey", "lore"});
-                    auto asset = std::make_unique<BuildingRowData>();
-                    asset->SetName(name);
-                    std::string key;
-                    reader.Text("buildingUnlockKey", key);
-                    reader.Text("lore", asset->lore);
-                    if (!key.empty() && !UnlockNexus::UnlockKeyNames::TryParse(key, asset->buildingUnlockKey))
-                        reader.Fault("buildingUnlockKey", "'" + key + "' is not an unlock key");
-                    out.rows.push_back(std::move(asset));
-                });
+    ReadText(text, file, out, faults, &ReadBuildingsFile);
 }
 
 void FoundationContent::ReadResurgenceEntries(std::string_view text, const std::string& file, Assets& out,
                                               std::vector<std::string>& faults)
 {
-    nlohmann::json root;
-    if (!ParseRoot(text, file, root, faults))
-        return;
-    ReadSection(root, "entries", file, EntryNames, faults,
-                [&](const AssetReader& reader, const std::string& name)
-                {
-                    reader.OnlyFields({"name", "cost", "upgradeText"});
-                    auto asset = std::make_unique<ResurgenceUnlockData>();
-                    asset->SetName(name);
-                    reader.Number("cost", asset->cost, 0.0, false);
-                    reader.Text("upgradeText", asset->upgradeText);
-                    out.entries.push_back(std::move(asset));
-                });
+    ReadText(text, file, out, faults, &ReadResurgenceFile);
 }
 
 bool FoundationContent::Load(const std::filesystem::path& contentDirectory)
 {
     Assets assets;
     std::vector<std::string> faults;
-    const auto readOne = [&](std::string_view relative, auto reader)
+    const auto readOne = [&](std::string_view relative, void (*read)(ContentReader&, Assets&))
     {
-        const std::string file = "content/" + std::string(relative);
-        std::string text;
-        if (!ReadFile(contentDirectory / relative, text))
-        {
-            faults.push_back(file + ": cannot be read");
-            return;
-        }
-        reader(text, file, assets, faults);
+        ContentReader reader("content/" + std::string(relative));
+        if (reader.LoadFile(contentDirectory / relative))
+            read(reader, assets);
+        faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
     };
-    readOne(BuildingsFile, &FoundationContent::ReadBuildings);
-    readOne(ResurgenceFile, &FoundationContent::ReadResurgenceEntries);
+    readOne(BuildingsFile, &ReadBuildingsFile);
+    readOne(ResurgenceFile, &ReadResurgenceFile);
 
     if (!faults.empty())
     {

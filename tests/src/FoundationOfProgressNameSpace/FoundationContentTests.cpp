@@ -91,7 +91,13 @@ TEST_F(FoundationContentTests, FaultsNameTheFileTheAssetAndTheField)
          file + "asset 'NovaSpire', field 'baseCost': missing"},
         {"wrong type",
          BuildingsWith(R"("costExponent": "1.1", "baseCost": 10, "baseProduction": 1, "baseCreation": 0)"),
-         file + "asset 'NovaSpire', field 'costExponent': must be a number"},
+         file + "asset 'NovaSpire', field 'costExponent': must be a finite number"},
+        {"fractional order",
+         BuildingsWith(
+             R"("costExponent": 1.1, "baseCost": 10, "baseProduction": 1, "baseCreation": 0, "sortOrder": 2.0)"),
+         file + "asset 'NovaSpire', field 'sortOrder': must be a whole number"},
+        {"unnamed asset", BuildingsWith("", R"({"buildingName": "B"},)"),
+         file + "asset 'buildings[8]', field 'name': missing"},
         {"negative rate",
          BuildingsWith(R"("costExponent": 1.1, "baseCost": 10, "baseProduction": -1, "baseCreation": 0)"),
          file + "asset 'NovaSpire', field 'baseProduction': must be at least 0"},
@@ -107,6 +113,8 @@ TEST_F(FoundationContentTests, FaultsNameTheFileTheAssetAndTheField)
              R"({"buildings": [], "rows": [{"name": "StarCradle", "buildingUnlockKey": "Cradles", "lore": "l"}]})"),
          file + "asset 'StarCradle', field 'buildingUnlockKey': 'Cradles' is not an unlock key"},
         {"missing asset", std::string(R"({"buildings": [], "rows": []})"), file + "asset 'InfinityCrucible': missing"},
+        {"not a list", std::string(R"({"buildings": {}, "rows": []})"),
+         file + "field 'buildings': must be a list of objects"},
         {"not JSON", std::string("{\"buildings\": ["), "content/foundation/buildings.json: not valid JSON"},
     };
     for (const Case& c : cases)
