@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/DrawList.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -36,7 +38,7 @@ public:
     // Text sizes are drawn at the nearest whole pixel size, at least 1 and at most MaxPixelSize.
     static int PixelSize(float fontSize);
     // Weights from semibold up use the bold face; there is no lighter face to pick.
-    static bool UsesBold(bool bold, int fontWeight) { return bold || fontWeight >= 600; }
+    static bool UsesBold(bool bold, int fontWeight) { return DrawsWithBoldFace(bold, fontWeight); }
 
     _TTF_Font* Font(bool bold, int pixelSize);
     const Glyph& GlyphOf(bool bold, int pixelSize, char32_t codepoint);

@@ -28,6 +28,12 @@ struct ScreenRect
     bool operator==(const ScreenRect&) const = default;
 };
 
+// Heavy weights are drawn with the bold face, so layout must measure them with it too.
+inline bool DrawsWithBoldFace(bool bold, int fontWeight)
+{
+    return bold || fontWeight >= 600;
+}
+
 // One styled piece of text, already laid out: its baseline origin is in screen pixels.
 struct TextRun
 {

@@ -7,10 +7,9 @@ namespace Engine
 {
 namespace
 {
-// The renderer draws heavy weights with the bold face, so they must be measured with it too.
 bool DrawnBold(const RichTextStyle& style)
 {
-    return style.bold || style.fontWeight >= 600;
+    return DrawsWithBoldFace(style.bold, style.fontWeight);
 }
 
 
