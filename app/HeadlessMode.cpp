@@ -32,8 +32,8 @@ int RunHeadless(const AppOptions& options)
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     const bool realTime = !options.HasLimit();
-    const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(FixedStep));
+    const auto step =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(FixedStep));
     auto next = std::chrono::steady_clock::now();
     while (!GameSession::ShouldStop(options))
     {

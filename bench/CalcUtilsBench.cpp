@@ -16,8 +16,8 @@ namespace
 
 // Magnitudes across the suffix table, with both signs, fractions and the special values.
 constexpr std::array<double, 16> Values = {
-    0.0,      0.0123,  1.15,     42.7,      999.999,   1000.0,    -1234.5,  12345.0,
-    999999.5, 1.23e9,  -4.56e15, 7.89e33,   3.21e100,  6.54e200,  1e308,    -0.5,
+    0.0,      0.0123, 1.15,     42.7,    999.999,  1000.0,   -1234.5, 12345.0,
+    999999.5, 1.23e9, -4.56e15, 7.89e33, 3.21e100, 6.54e200, 1e308,   -0.5,
 };
 
 void FormatNumberIn(benchmark::State& state, NumberTypes notation, bool hideDecimal)

@@ -17,8 +17,7 @@ public:
     void Add(const Object& original, Object& copy) { map[&original] = &copy; }
 
     // The copy of original when it lies inside the copied tree, else original itself.
-    template <class T>
-    T* Map(T* original) const
+    template <class T> T* Map(T* original) const
     {
         if (!original)
         {
@@ -32,13 +31,8 @@ public:
         T* copy = dynamic_cast<T*>(it->second);
         return copy ? copy : original;
     }
-    template <class T>
-    void Remap(T*& pointer) const
-    {
-        pointer = Map(pointer);
-    }
-    template <class T>
-    void Remap(Ref<T>& ref) const
+    template <class T> void Remap(T*& pointer) const { pointer = Map(pointer); }
+    template <class T> void Remap(Ref<T>& ref) const
     {
         if (ref)
         {

@@ -51,16 +51,11 @@ public:
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const;
 
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -86,7 +81,7 @@ public:
     // Routines. A routine can only start while the object is active in the hierarchy.
     RoutineHandle StartCoroutine(Routine routine);
     RoutineHandle StartCoroutine(std::string name, Routine routine); // named, so it can be stopped by name
-    RoutineHandle StartCoroutine(const std::string& name);          // a routine registered without argument
+    RoutineHandle StartCoroutine(const std::string& name);           // a routine registered without argument
     template <class A>
     RoutineHandle StartCoroutine(const std::string& name, A&& argument); // a routine registered with one
     void StopCoroutine(RoutineHandle handle);
@@ -95,12 +90,9 @@ public:
 
     // Routines started by name are registered first, in Awake (clones do not copy registrations):
     //   RegisterCoroutine("Pulse", &Glow::Pulse);   // Routine Glow::Pulse(float strength)
-    template <class T, class A>
-    void RegisterCoroutine(std::string name, Routine (T::*method)(A));
-    template <class T>
-    void RegisterCoroutine(std::string name, Routine (T::*method)());
-    template <class A>
-    void RegisterCoroutine(std::string name, std::function<Routine(A)> factory);
+    template <class T, class A> void RegisterCoroutine(std::string name, Routine (T::*method)(A));
+    template <class T> void RegisterCoroutine(std::string name, Routine (T::*method)());
+    template <class A> void RegisterCoroutine(std::string name, std::function<Routine(A)> factory);
     void RegisterCoroutine(std::string name, std::function<Routine()> factory);
 
     // Instantiate copies components through Clone (nullptr: this type cannot be copied), then asks
@@ -143,8 +135,7 @@ private:
 // Copy-by-value cloning for components whose members can simply be copied:
 //   class Spinner : public Engine::Cloneable<Spinner> { ... };
 //   class FancyRect : public Engine::Cloneable<FancyRect, RectTransform> { ... };
-template <class Derived, class Base = Component>
-class Cloneable : public Base
+template <class Derived, class Base = Component> class Cloneable : public Base
 {
 public:
     using Base::Base;
@@ -154,14 +145,12 @@ public:
     }
 };
 
-template <class A>
-RoutineHandle Component::StartCoroutine(const std::string& name, A&& argument)
+template <class A> RoutineHandle Component::StartCoroutine(const std::string& name, A&& argument)
 {
     return StartNamed(name, std::any(std::decay_t<A>(std::forward<A>(argument))), true);
 }
 
-template <class A>
-void Component::RegisterCoroutine(std::string name, std::function<Routine(A)> factory)
+template <class A> void Component::RegisterCoroutine(std::string name, std::function<Routine(A)> factory)
 {
     routineFactories[std::move(name)] = [factory = std::move(factory)](std::any* argument) -> Routine
     {
@@ -175,15 +164,14 @@ void Component::RegisterCoroutine(std::string name, std::function<Routine(A)> fa
     };
 }
 
-template <class T, class A>
-void Component::RegisterCoroutine(std::string name, Routine (T::*method)(A))
+template <class T, class A> void Component::RegisterCoroutine(std::string name, Routine (T::*method)(A))
 {
     T* self = static_cast<T*>(this);
-    RegisterCoroutine<A>(std::move(name), std::function<Routine(A)>([self, method](A a) { return (self->*method)(a); }));
+    RegisterCoroutine<A>(std::move(name),
+                         std::function<Routine(A)>([self, method](A a) { return (self->*method)(a); }));
 }
 
-template <class T>
-void Component::RegisterCoroutine(std::string name, Routine (T::*method)())
+template <class T> void Component::RegisterCoroutine(std::string name, Routine (T::*method)())
 {
     T* self = static_cast<T*>(this);
     RegisterCoroutine(std::move(name), std::function<Routine()>([self, method] { return (self->*method)(); }));

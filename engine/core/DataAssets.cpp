@@ -16,8 +16,7 @@ std::vector<std::unique_ptr<DataAsset>>& Assets()
     return assets;
 }
 
-template <class F>
-void Guarded(DataAsset& asset, const char* hook, F&& f)
+template <class F> void Guarded(DataAsset& asset, const char* hook, F&& f)
 {
     try
     {

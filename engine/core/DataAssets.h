@@ -17,15 +17,13 @@ class DataAssets
 public:
     // Takes ownership and runs the asset's Awake then OnEnable (exceptions are logged).
     static DataAsset& Add(std::unique_ptr<DataAsset> asset);
-    template <class T>
-    static T& Add(std::unique_ptr<T> asset)
+    template <class T> static T& Add(std::unique_ptr<T> asset)
     {
         return static_cast<T&>(Add(std::unique_ptr<DataAsset>(std::move(asset))));
     }
 
     // Every asset of type T, subclasses included.
-    template <class T>
-    static std::vector<T*> FindAll()
+    template <class T> static std::vector<T*> FindAll()
     {
         std::vector<T*> out;
         for (DataAsset* a : All())
@@ -37,8 +35,7 @@ public:
         }
         return out;
     }
-    template <class T>
-    static T* Find(std::string_view name)
+    template <class T> static T* Find(std::string_view name)
     {
         for (T* t : FindAll<T>())
         {

@@ -16,30 +16,22 @@
 namespace Engine
 {
 
-template <class... Args>
-class Event
+template <class... Args> class Event
 {
 public:
     using Function = std::function<void(Args...)>;
 
-    template <class T>
-    void Subscribe(T* object, void (T::*method)(Args...))
+    template <class T> void Subscribe(T* object, void (T::*method)(Args...))
     {
         Add(IdentityOf(object, method), [object, method](Args... args) { (object->*method)(args...); });
     }
-    template <class T>
-    void Unsubscribe(T* object, void (T::*method)(Args...))
-    {
-        Remove(IdentityOf(object, method));
-    }
+    template <class T> void Unsubscribe(T* object, void (T::*method)(Args...)) { Remove(IdentityOf(object, method)); }
 
-    template <class T>
-    void Subscribe(const T* object, void (T::*method)(Args...) const)
+    template <class T> void Subscribe(const T* object, void (T::*method)(Args...) const)
     {
         Add(IdentityOf(object, method), [object, method](Args... args) { (object->*method)(args...); });
     }
-    template <class T>
-    void Unsubscribe(const T* object, void (T::*method)(Args...) const)
+    template <class T> void Unsubscribe(const T* object, void (T::*method)(Args...) const)
     {
         Remove(IdentityOf(object, method));
     }
@@ -87,8 +79,7 @@ private:
     };
     using List = std::vector<Handler>;
 
-    template <class T, class M>
-    static Identity IdentityOf(const T* object, M method)
+    template <class T, class M> static Identity IdentityOf(const T* object, M method)
     {
         static_assert(sizeof(M) <= sizeof(Identity::method));
         Identity id{static_cast<const void*>(object), typeid(T), {}};

@@ -14,16 +14,8 @@ class Component;
 class ExecutionOrder
 {
 public:
-    template <class T>
-    static void Set(int priority)
-    {
-        SetFor(typeid(T), priority);
-    }
-    template <class T>
-    static int Get()
-    {
-        return GetFor(typeid(T));
-    }
+    template <class T> static void Set(int priority) { SetFor(typeid(T), priority); }
+    template <class T> static int Get() { return GetFor(typeid(T)); }
     // The priority of a component's own (most derived) type.
     static int Of(const Component& component);
 

@@ -44,21 +44,15 @@ public:
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const;
 
-    template <class T, class... A>
-    T& AddComponent(A&&... args);
+    template <class T, class... A> T& AddComponent(A&&... args);
     // Lookups skip components whose destroy was requested; subclasses of T match.
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
     // This object, then its ancestors; inactive objects are skipped unless asked for.
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
     // Depth first, this object included.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     std::vector<Component*> Components() const;
 
     Transform& GetTransform() const { return *transform; }
@@ -71,8 +65,7 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     Component& AttachSilently(std::unique_ptr<Component> component); // no lifecycle callbacks
-    template <class T>
-    void Collect(std::vector<T*>& out, bool includeInactive) const;
+    template <class T> void Collect(std::vector<T*>& out, bool includeInactive) const;
 
     Scene* scene;
     GameObject* parent = nullptr;
@@ -82,16 +75,14 @@ private:
     std::vector<std::unique_ptr<Component>> components;
 };
 
-template <class T, class... A>
-T& GameObject::AddComponent(A&&... args)
+template <class T, class... A> T& GameObject::AddComponent(A&&... args)
 {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     static_assert(!std::is_base_of_v<Transform, T>, "an object's transform is chosen when it is created");
     return static_cast<T&>(Attach(std::make_unique<T>(std::forward<A>(args)...)));
 }
 
-template <class T>
-T* GameObject::GetComponent() const
+template <class T> T* GameObject::GetComponent() const
 {
     for (const auto& c : components)
     {
@@ -106,8 +97,7 @@ T* GameObject::GetComponent() const
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponents() const
+template <class T> std::vector<T*> GameObject::GetComponents() const
 {
     std::vector<T*> out;
     for (const auto& c : components)
@@ -123,8 +113,7 @@ std::vector<T*> GameObject::GetComponents() const
     return out;
 }
 
-template <class T>
-T* GameObject::GetComponentInParent(bool includeInactive) const
+template <class T> T* GameObject::GetComponentInParent(bool includeInactive) const
 {
     for (const GameObject* g = this; g; g = g->parent)
     {
@@ -139,8 +128,7 @@ T* GameObject::GetComponentInParent(bool includeInactive) const
     return nullptr;
 }
 
-template <class T>
-void GameObject::Collect(std::vector<T*>& out, bool includeInactive) const
+template <class T> void GameObject::Collect(std::vector<T*>& out, bool includeInactive) const
 {
     if (!IsAlive() || (!includeInactive && !ActiveInHierarchy()))
     {
@@ -156,43 +144,36 @@ void GameObject::Collect(std::vector<T*>& out, bool includeInactive) const
     }
 }
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const
 {
     auto all = GetComponentsInChildren<T>(includeInactive);
     return all.empty() ? nullptr : all.front();
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
 {
     std::vector<T*> out;
     Collect(out, includeInactive);
     return out;
 }
 
-template <class T>
-T* Component::GetComponent() const
+template <class T> T* Component::GetComponent() const
 {
     return owner->GetComponent<T>();
 }
-template <class T>
-std::vector<T*> Component::GetComponents() const
+template <class T> std::vector<T*> Component::GetComponents() const
 {
     return owner->GetComponents<T>();
 }
-template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const
+template <class T> T* Component::GetComponentInParent(bool includeInactive) const
 {
     return owner->GetComponentInParent<T>(includeInactive);
 }
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const
 {
     return owner->GetComponentInChildren<T>(includeInactive);
 }
-template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const
 {
     return owner->GetComponentsInChildren<T>(includeInactive);
 }

@@ -23,8 +23,7 @@ bool dirty = false;
 // The file is flat; anything nested deeper than this is not ours.
 constexpr int MaximumDepth = 8;
 
-template <class T>
-T Get(const std::string& key, T defaultValue)
+template <class T> T Get(const std::string& key, T defaultValue)
 {
     auto it = values.find(key);
     if (it == values.end())
@@ -166,15 +165,15 @@ bool KeyValueStore::Load()
     }
     try
     {
-        nlohmann::json root = nlohmann::json::parse(
-            text.str(), [](int depth, nlohmann::json::parse_event_t, nlohmann::json&)
-            {
-                if (depth > MaximumDepth)
-                {
-                    throw std::runtime_error("nested too deeply");
-                }
-                return true;
-            });
+        nlohmann::json root = nlohmann::json::parse(text.str(),
+                                                    [](int depth, nlohmann::json::parse_event_t, nlohmann::json&)
+                                                    {
+                                                        if (depth > MaximumDepth)
+                                                        {
+                                                            throw std::runtime_error("nested too deeply");
+                                                        }
+                                                        return true;
+                                                    });
         for (const char* section : {"ints", "floats", "strings"})
         {
             if (!root.is_object() || !root.contains(section) || !root[section].is_object())

@@ -12,8 +12,7 @@
 namespace Engine
 {
 
-template <class T>
-class Ref
+template <class T> class Ref
 {
 public:
     Ref() = default;
@@ -21,10 +20,7 @@ public:
     Ref(T* target) : target(target), life(target ? LifeOf(target) : nullptr) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get())
-    {
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return life && life->alive ? target : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }

@@ -69,8 +69,7 @@ bool Scene::InsideCallback()
     return callbackDepth > 0;
 }
 
-template <class F>
-void Scene::Call(Component& component, const char* what, F&& f)
+template <class F> void Scene::Call(Component& component, const char* what, F&& f)
 {
     CallbackScope scope;
     try

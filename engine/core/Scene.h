@@ -36,23 +36,19 @@ public:
     {
         return CreateObject<Transform>(std::move(objectName), parent);
     }
-    template <class TTransform>
-    GameObject& CreateObject(std::string objectName, GameObject* parent = nullptr);
+    template <class TTransform> GameObject& CreateObject(std::string objectName, GameObject* parent = nullptr);
 
     std::vector<GameObject*> Roots() const;
     // The first object with this name, depth first; inactive ones only when asked.
     GameObject* Find(std::string_view objectName, bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
-    template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
 
     // A deep copy of original (from any scene) under parent (nullptr: a root of this scene), with
     // references inside the copy remapped. It wakes at once when it is active in a live scene.
     GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
     template <class T>
-        requires std::is_base_of_v<Component, T>
-    T& Instantiate(const T& original, GameObject* parent = nullptr)
+    requires std::is_base_of_v<Component, T> T& Instantiate(const T& original, GameObject* parent = nullptr)
     {
         CloneMap map;
         Instantiate(original.GetGameObject(), parent, map);
@@ -79,9 +75,8 @@ private:
     void Activated(GameObject& object);
     void Deactivated(GameObject& object);
     void RequestDestroy(Object& object);
-    template <class F>
-    void Call(Component& component, const char* what, F&& f);
-    static bool InsideCallback(); // some component callback is running
+    template <class F> void Call(Component& component, const char* what, F&& f);
+    static bool InsideCallback();                   // some component callback is running
     std::vector<Component*> HierarchyOrder() const; // every component, dead or alive
     static void CollectAll(const GameObject& object, std::vector<Component*>& out);
     void Forget(const std::vector<Component*>& components); // out of the passes, before deletion
@@ -115,8 +110,7 @@ private:
     std::uint64_t timerPass = 0;
 };
 
-template <class TTransform>
-GameObject& Scene::CreateObject(std::string objectName, GameObject* parent)
+template <class TTransform> GameObject& Scene::CreateObject(std::string objectName, GameObject* parent)
 {
     static_assert(std::is_base_of_v<Transform, TTransform>, "an object's transform derives from Transform");
     std::unique_ptr<GameObject> object(new GameObject(*this, std::move(objectName)));
@@ -125,8 +119,7 @@ GameObject& Scene::CreateObject(std::string objectName, GameObject* parent)
     return AddObject(std::move(object), parent);
 }
 
-template <class T>
-std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const
+template <class T> std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const
 {
     std::vector<T*> out;
     for (const auto& root : roots)
@@ -139,8 +132,7 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const
     return out;
 }
 
-template <class T>
-T* Scene::FindObjectOfType(bool includeInactive) const
+template <class T> T* Scene::FindObjectOfType(bool includeInactive) const
 {
     for (const auto& root : roots)
     {

@@ -92,9 +92,8 @@ bool GlyphAtlas::Allocate(int width, int height, int& page, SDL_Rect& where)
 const GlyphAtlas::Entry& GlyphAtlas::Find(bool bold, int pixelSize, char32_t codepoint)
 {
     pixelSize = std::clamp(pixelSize, 1, FontLibrary::MaxPixelSize);
-    const std::uint64_t key =
-        (static_cast<std::uint64_t>(bold ? 1 : 0) << 40) | (static_cast<std::uint64_t>(pixelSize) << 21) |
-        (codepoint & 0x1FFFFF);
+    const std::uint64_t key = (static_cast<std::uint64_t>(bold ? 1 : 0) << 40) |
+                              (static_cast<std::uint64_t>(pixelSize) << 21) | (codepoint & 0x1FFFFF);
     if (auto found = entries.find(key); found != entries.end())
         return found->second;
 

@@ -24,10 +24,10 @@ public:
 
     struct Entry
     {
-        int page = -1;      // -1: nothing to draw (a space)
-        SDL_Rect source{};  // in the page texture
-        int offsetX = 0;    // bitmap left relative to the pen position
-        int offsetY = 0;    // bitmap top relative to the baseline
+        int page = -1;     // -1: nothing to draw (a space)
+        SDL_Rect source{}; // in the page texture
+        int offsetX = 0;   // bitmap left relative to the pen position
+        int offsetY = 0;   // bitmap top relative to the baseline
     };
 
     GlyphAtlas(SDL_Renderer* renderer, FontLibrary& fonts, int pageSize = 1024);

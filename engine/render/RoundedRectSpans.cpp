@@ -12,8 +12,7 @@ void RoundedRectSpans::Build(const ScreenRect& rect, float radius, std::vector<R
     const Rect box = ClipStack::ToPixels(rect);
     if (box.width <= 0 || box.height <= 0)
         return;
-    const float r = std::clamp(std::isfinite(radius) ? radius : 0.0f, 0.0f,
-                               std::min(box.width, box.height) * 0.5f);
+    const float r = std::clamp(std::isfinite(radius) ? radius : 0.0f, 0.0f, std::min(box.width, box.height) * 0.5f);
     if (r < 0.5f)
     {
         out.push_back(box);
@@ -39,8 +38,7 @@ void RoundedRectSpans::Build(const ScreenRect& rect, float radius, std::vector<R
         if (x1 <= x0)
             continue;
         const int y = box.y + row;
-        if (!out.empty() && out.back().x == x0 && out.back().width == x1 - x0 &&
-            out.back().y + out.back().height == y)
+        if (!out.empty() && out.back().x == x0 && out.back().width == x1 - x0 && out.back().y + out.back().height == y)
             ++out.back().height;
         else
             out.push_back({x0, y, x1 - x0, 1});

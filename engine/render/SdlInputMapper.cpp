@@ -51,16 +51,16 @@ bool SdlInputMapper::Handle(const SDL_Event& event)
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID)
             return true; // the finger events carry this touch already
-        Input::FeedMousePosition({ToPixelsX(static_cast<float>(event.motion.x)),
-                                  ToPixelsY(static_cast<float>(event.motion.y))});
+        Input::FeedMousePosition(
+            {ToPixelsX(static_cast<float>(event.motion.x)), ToPixelsY(static_cast<float>(event.motion.y))});
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     {
         if (event.button.which == SDL_TOUCH_MOUSEID)
             return true;
-        Input::FeedMousePosition({ToPixelsX(static_cast<float>(event.button.x)),
-                                  ToPixelsY(static_cast<float>(event.button.y))});
+        Input::FeedMousePosition(
+            {ToPixelsX(static_cast<float>(event.button.x)), ToPixelsY(static_cast<float>(event.button.y))});
         const int button = EngineButton(event.button.button);
         if (button >= 0)
             Input::FeedMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
@@ -88,9 +88,9 @@ bool SdlInputMapper::Handle(const SDL_Event& event)
         const Vector2 position{event.tfinger.x * static_cast<float>(drawableWidth),
                                static_cast<float>(drawableHeight) -
                                    event.tfinger.y * static_cast<float>(drawableHeight)};
-        const TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
-                                 : event.type == SDL_FINGERUP   ? TouchPhase::Ended
-                                                                : TouchPhase::Moved;
+        const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                 : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                              : TouchPhase::Moved;
         Input::SetTouchSupported(true);
         // Finger ids are 64-bit and arbitrary; keep them apart within an int.
         const auto id = static_cast<int>(event.tfinger.fingerId & 0x7FFFFFFF);

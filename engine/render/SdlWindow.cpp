@@ -47,8 +47,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
     {
-        const float fit = std::min({1.0f, usable.w * 0.95f / static_cast<float>(width),
-                                    usable.h * 0.95f / static_cast<float>(height)});
+        const float fit = std::min(
+            {1.0f, usable.w * 0.95f / static_cast<float>(width), usable.h * 0.95f / static_cast<float>(height)});
         width = std::max(1, static_cast<int>(static_cast<float>(width) * fit));
         height = std::max(1, static_cast<int>(static_cast<float>(height) * fit));
     }
@@ -60,8 +60,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         return nullptr; // the destructor quits the video subsystem again
     }
     SDL_SetWindowMinimumSize(result->window, 270, 480);
-    result->renderer =
-        SDL_CreateRenderer(result->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    result->renderer = SDL_CreateRenderer(result->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!result->renderer)
         result->renderer = SDL_CreateRenderer(result->window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!result->renderer)
@@ -111,7 +110,8 @@ void SdlWindow::UpdateScreen()
 
     // Pixels per inch of the drawable: the display's own figure where it gives one, else the
     // desktop's reference density times the high-DPI factor.
-    const float pixelScale = windowWidth > 0 ? static_cast<float>(drawableWidth) / static_cast<float>(windowWidth) : 1.0f;
+    const float pixelScale =
+        windowWidth > 0 ? static_cast<float>(drawableWidth) / static_cast<float>(windowWidth) : 1.0f;
     float diagonalDpi = 0;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
     if (SDL_GetDisplayDPI(display, &diagonalDpi, nullptr, nullptr) != 0 || !(diagonalDpi > 0))

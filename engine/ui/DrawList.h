@@ -76,12 +76,12 @@ enum class DrawCommandType
 struct DrawCommand
 {
     DrawCommandType type = DrawCommandType::FillRect;
-    ScreenRect rect;        // FillRect, RoundedRect, PushClip
-    float cornerRadius = 0; // RoundedRect
-    Color color;            // FillRect, RoundedRect
-    std::vector<Vertex> vertices;     // Triangles
+    ScreenRect rect;                      // FillRect, RoundedRect, PushClip
+    float cornerRadius = 0;               // RoundedRect
+    Color color;                          // FillRect, RoundedRect
+    std::vector<Vertex> vertices;         // Triangles
     const TextureData* texture = nullptr; // Triangles; nullptr = untextured
-    TextRun text;                     // Text
+    TextRun text;                         // Text
 };
 
 class DrawList

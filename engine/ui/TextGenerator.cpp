@@ -12,7 +12,6 @@ bool DrawnBold(const RichTextStyle& style)
     return DrawsWithBoldFace(style.bold, style.fontWeight);
 }
 
-
 enum class PieceKind
 {
     Word,

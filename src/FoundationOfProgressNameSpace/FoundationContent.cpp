@@ -74,8 +74,7 @@ void Integer(ContentAsset& asset, std::string_view field, int& out)
         return;
     if (!value->is_number_integer())
     {
-        asset.Fault(field,
-                    "must be a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX));
+        asset.Fault(field, "must be a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX));
         return;
     }
     out = asset.Int(field, out);

@@ -13,10 +13,22 @@ namespace
 }
 } // namespace
 
-::Corvanta::SaveData::RorBuildings& RealmOfResearchStaticReferences::RorBuildings() { return Record().AllRorBuildings; }
-::Corvanta::SaveData::RorCurrencies& RealmOfResearchStaticReferences::Currencies() { return Record().Currencies; }
-bool RealmOfResearchStaticReferences::HideMaxedResearches() { return Record().HideMaxedResearches; }
-void RealmOfResearchStaticReferences::SetHideMaxedResearches(bool value) { Record().HideMaxedResearches = value; }
+::Corvanta::SaveData::RorBuildings& RealmOfResearchStaticReferences::RorBuildings()
+{
+    return Record().AllRorBuildings;
+}
+::Corvanta::SaveData::RorCurrencies& RealmOfResearchStaticReferences::Currencies()
+{
+    return Record().Currencies;
+}
+bool RealmOfResearchStaticReferences::HideMaxedResearches()
+{
+    return Record().HideMaxedResearches;
+}
+void RealmOfResearchStaticReferences::SetHideMaxedResearches(bool value)
+{
+    Record().HideMaxedResearches = value;
+}
 bool RealmOfResearchStaticReferences::ResearchBuildingFoldoutPreference()
 {
     return Record().ResearchBuildingFoldoutPreference;
@@ -25,7 +37,13 @@ void RealmOfResearchStaticReferences::SetResearchBuildingFoldoutPreference(bool 
 {
     Record().ResearchBuildingFoldoutPreference = value;
 }
-int RealmOfResearchStaticReferences::UpgradeDropdownIndex() { return Record().UpgradeDropdownIndex; }
-void RealmOfResearchStaticReferences::SetUpgradeDropdownIndex(int value) { Record().UpgradeDropdownIndex = value; }
+int RealmOfResearchStaticReferences::UpgradeDropdownIndex()
+{
+    return Record().UpgradeDropdownIndex;
+}
+void RealmOfResearchStaticReferences::SetUpgradeDropdownIndex(int value)
+{
+    Record().UpgradeDropdownIndex = value;
+}
 
 } // namespace RealmOfResearchNamespace

@@ -28,8 +28,8 @@ bool RemoveByIdentity(std::vector<Modifier>& list, const Modifier& modifier)
     return true;
 }
 
-void AppendModifierLine(std::string& text, const UpgradableStat& stat, const Modifier& modifier,
-                        bool isMultiplicative, CalcUtils::NumberTypes notation)
+void AppendModifierLine(std::string& text, const UpgradableStat& stat, const Modifier& modifier, bool isMultiplicative,
+                        CalcUtils::NumberTypes notation)
 {
     if (isMultiplicative)
         text += "* ";

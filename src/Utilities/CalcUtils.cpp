@@ -8,9 +8,9 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "src/StaticReferences.h"
 #include "src/TextColourStrings.h"
-#include "engine/core/Log.h"
 
 namespace Corvanta::Utilities
 {
@@ -19,17 +19,16 @@ using ::Corvanta::SaveData::StaticReferences;
 using ::Corvanta::SaveData::TextColourStrings;
 
 const std::array<std::string_view, CalcUtils::PrefixCount> CalcUtils::Prefix = {
-    "",        " K",      " M",      " B",      " T",      " Qa",     " Qi",     " Sx",     " Sp",     " Oc",
-    " No",     " Dc",     " UDc",    " DDc",    " TDc",    " QaDc",   " QiDc",   " SxDc",   " SpDc",   " OcDc",
-    " NoDc",   " Vg",     " UVg",    " DVg",    " TVg",    " QaVg",   " QiVg",   " SxVg",   " SpVg",   " OcVg",
-    " NoVg",   " Tg",     " UTg",    " DTg",    " TTg",    " QaTg",   " QiTg",   " SxTg",   " SpTg",   " OcTg",
-    " NoTg",   " Qag",    " UQag",   " DQag",   " TQag",   " QaQag",  " QiQag",  " SxQag",  " SpQag",  " OcQag",
-    " NoQag",  " Qig",    " UQig",   " DQig",   " TQig",   " QaQig",  " QiQig",  " SxQig",  " SpQig",  " OcQig",
-    " NoQig",  " Sxg",    " USxg",   " DSxg",   " TSxg",   " QaSxg",  " QiSxg",  " SxSxg",  " SpSxg",  " OcSxg",
-    " NoSxg",  " Spg",    " USpg",   " DSpg",   " TSpg",   " QaSpg",  " QiSpg",  " SxSpg",  " SpSpg",  " OcSpg",
-    " NoSpg",  " Ocg",    " UOcg",   " DOcg",   " TOcg",   " QaOcg",  " QiOcg",  " SxOcg",  " SpOcg",  " OcOcg",
-    " NoOcg",  " Nog",    " UNog",   " DNog",   " TNog",   " QaNog",  " QiNog",  " SxNog",  " SpNog",  " OcNog",
-    " NoNog",  " Ce",     " UCe",    " DCe",
+    "",       " K",     " M",     " B",     " T",     " Qa",    " Qi",    " Sx",    " Sp",    " Oc",    " No",
+    " Dc",    " UDc",   " DDc",   " TDc",   " QaDc",  " QiDc",  " SxDc",  " SpDc",  " OcDc",  " NoDc",  " Vg",
+    " UVg",   " DVg",   " TVg",   " QaVg",  " QiVg",  " SxVg",  " SpVg",  " OcVg",  " NoVg",  " Tg",    " UTg",
+    " DTg",   " TTg",   " QaTg",  " QiTg",  " SxTg",  " SpTg",  " OcTg",  " NoTg",  " Qag",   " UQag",  " DQag",
+    " TQag",  " QaQag", " QiQag", " SxQag", " SpQag", " OcQag", " NoQag", " Qig",   " UQig",  " DQig",  " TQig",
+    " QaQig", " QiQig", " SxQig", " SpQig", " OcQig", " NoQig", " Sxg",   " USxg",  " DSxg",  " TSxg",  " QaSxg",
+    " QiSxg", " SxSxg", " SpSxg", " OcSxg", " NoSxg", " Spg",   " USpg",  " DSpg",  " TSpg",  " QaSpg", " QiSpg",
+    " SxSpg", " SpSpg", " OcSpg", " NoSpg", " Ocg",   " UOcg",  " DOcg",  " TOcg",  " QaOcg", " QiOcg", " SxOcg",
+    " SpOcg", " OcOcg", " NoOcg", " Nog",   " UNog",  " DNog",  " TNog",  " QaNog", " QiNog", " SxNog", " SpNog",
+    " OcNog", " NoNog", " Ce",    " UCe",   " DCe",
 };
 
 namespace
@@ -122,33 +121,26 @@ using Piece = TextBuffer::Piece;
 // 10^k for every decimal exponent of a finite double, correctly rounded (std::pow is off by one
 // unit in the last place for some of these on common libraries).
 constexpr std::array<double, 309> Powers10 = {
-    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23,
-    1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33, 1e34, 1e35,
-    1e36, 1e37, 1e38, 1e39, 1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47,
-    1e48, 1e49, 1e50, 1e51, 1e52, 1e53, 1e54, 1e55, 1e56, 1e57, 1e58, 1e59,
-    1e60, 1e61, 1e62, 1e63, 1e64, 1e65, 1e66, 1e67, 1e68, 1e69, 1e70, 1e71,
-    1e72, 1e73, 1e74, 1e75, 1e76, 1e77, 1e78, 1e79, 1e80, 1e81, 1e82, 1e83,
-    1e84, 1e85, 1e86, 1e87, 1e88, 1e89, 1e90, 1e91, 1e92, 1e93, 1e94, 1e95,
-    1e96, 1e97, 1e98, 1e99, 1e100, 1e101, 1e102, 1e103, 1e104, 1e105, 1e106, 1e107,
-    1e108, 1e109, 1e110, 1e111, 1e112, 1e113, 1e114, 1e115, 1e116, 1e117, 1e118, 1e119,
-    1e120, 1e121, 1e122, 1e123, 1e124, 1e125, 1e126, 1e127, 1e128, 1e129, 1e130, 1e131,
-    1e132, 1e133, 1e134, 1e135, 1e136, 1e137, 1e138, 1e139, 1e140, 1e141, 1e142, 1e143,
-    1e144, 1e145, 1e146, 1e147, 1e148, 1e149, 1e150, 1e151, 1e152, 1e153, 1e154, 1e155,
-    1e156, 1e157, 1e158, 1e159, 1e160, 1e161, 1e162, 1e163, 1e164, 1e165, 1e166, 1e167,
-    1e168, 1e169, 1e170, 1e171, 1e172, 1e173, 1e174, 1e175, 1e176, 1e177, 1e178, 1e179,
-    1e180, 1e181, 1e182, 1e183, 1e184, 1e185, 1e186, 1e187, 1e188, 1e189, 1e190, 1e191,
-    1e192, 1e193, 1e194, 1e195, 1e196, 1e197, 1e198, 1e199, 1e200, 1e201, 1e202, 1e203,
-    1e204, 1e205, 1e206, 1e207, 1e208, 1e209, 1e210, 1e211, 1e212, 1e213, 1e214, 1e215,
-    1e216, 1e217, 1e218, 1e219, 1e220, 1e221, 1e222, 1e223, 1e224, 1e225, 1e226, 1e227,
-    1e228, 1e229, 1e230, 1e231, 1e232, 1e233, 1e234, 1e235, 1e236, 1e237, 1e238, 1e239,
-    1e240, 1e241, 1e242, 1e243, 1e244, 1e245, 1e246, 1e247, 1e248, 1e249, 1e250, 1e251,
-    1e252, 1e253, 1e254, 1e255, 1e256, 1e257, 1e258, 1e259, 1e260, 1e261, 1e262, 1e263,
-    1e264, 1e265, 1e266, 1e267, 1e268, 1e269, 1e270, 1e271, 1e272, 1e273, 1e274, 1e275,
-    1e276, 1e277, 1e278, 1e279, 1e280, 1e281, 1e282, 1e283, 1e284, 1e285, 1e286, 1e287,
-    1e288, 1e289, 1e290, 1e291, 1e292, 1e293, 1e294, 1e295, 1e296, 1e297, 1e298, 1e299,
-    1e300, 1e301, 1e302, 1e303, 1e304, 1e305, 1e306, 1e307, 1e308
-};
+    1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,
+    1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,  1e30,  1e31,
+    1e32,  1e33,  1e34,  1e35,  1e36,  1e37,  1e38,  1e39,  1e40,  1e41,  1e42,  1e43,  1e44,  1e45,  1e46,  1e47,
+    1e48,  1e49,  1e50,  1e51,  1e52,  1e53,  1e54,  1e55,  1e56,  1e57,  1e58,  1e59,  1e60,  1e61,  1e62,  1e63,
+    1e64,  1e65,  1e66,  1e67,  1e68,  1e69,  1e70,  1e71,  1e72,  1e73,  1e74,  1e75,  1e76,  1e77,  1e78,  1e79,
+    1e80,  1e81,  1e82,  1e83,  1e84,  1e85,  1e86,  1e87,  1e88,  1e89,  1e90,  1e91,  1e92,  1e93,  1e94,  1e95,
+    1e96,  1e97,  1e98,  1e99,  1e100, 1e101, 1e102, 1e103, 1e104, 1e105, 1e106, 1e107, 1e108, 1e109, 1e110, 1e111,
+    1e112, 1e113, 1e114, 1e115, 1e116, 1e117, 1e118, 1e119, 1e120, 1e121, 1e122, 1e123, 1e124, 1e125, 1e126, 1e127,
+    1e128, 1e129, 1e130, 1e131, 1e132, 1e133, 1e134, 1e135, 1e136, 1e137, 1e138, 1e139, 1e140, 1e141, 1e142, 1e143,
+    1e144, 1e145, 1e146, 1e147, 1e148, 1e149, 1e150, 1e151, 1e152, 1e153, 1e154, 1e155, 1e156, 1e157, 1e158, 1e159,
+    1e160, 1e161, 1e162, 1e163, 1e164, 1e165, 1e166, 1e167, 1e168, 1e169, 1e170, 1e171, 1e172, 1e173, 1e174, 1e175,
+    1e176, 1e177, 1e178, 1e179, 1e180, 1e181, 1e182, 1e183, 1e184, 1e185, 1e186, 1e187, 1e188, 1e189, 1e190, 1e191,
+    1e192, 1e193, 1e194, 1e195, 1e196, 1e197, 1e198, 1e199, 1e200, 1e201, 1e202, 1e203, 1e204, 1e205, 1e206, 1e207,
+    1e208, 1e209, 1e210, 1e211, 1e212, 1e213, 1e214, 1e215, 1e216, 1e217, 1e218, 1e219, 1e220, 1e221, 1e222, 1e223,
+    1e224, 1e225, 1e226, 1e227, 1e228, 1e229, 1e230, 1e231, 1e232, 1e233, 1e234, 1e235, 1e236, 1e237, 1e238, 1e239,
+    1e240, 1e241, 1e242, 1e243, 1e244, 1e245, 1e246, 1e247, 1e248, 1e249, 1e250, 1e251, 1e252, 1e253, 1e254, 1e255,
+    1e256, 1e257, 1e258, 1e259, 1e260, 1e261, 1e262, 1e263, 1e264, 1e265, 1e266, 1e267, 1e268, 1e269, 1e270, 1e271,
+    1e272, 1e273, 1e274, 1e275, 1e276, 1e277, 1e278, 1e279, 1e280, 1e281, 1e282, 1e283, 1e284, 1e285, 1e286, 1e287,
+    1e288, 1e289, 1e290, 1e291, 1e292, 1e293, 1e294, 1e295, 1e296, 1e297, 1e298, 1e299, 1e300, 1e301, 1e302, 1e303,
+    1e304, 1e305, 1e306, 1e307, 1e308};
 
 // floor(log10(a)) for a finite a >= 1, decided by comparing with the exact powers of ten: taken
 // from std::log10 instead, rounding just below a power would move 999.9999999999999 into the next
@@ -218,7 +210,8 @@ template <class Body> std::string WithTags(bool mspace, float size, float fontWe
 // The suffix table as pieces, for the fixed-size copies.
 const std::array<Piece, CalcUtils::PrefixCount>& PrefixPieces()
 {
-    static const std::array<Piece, CalcUtils::PrefixCount> pieces = [] {
+    static const std::array<Piece, CalcUtils::PrefixCount> pieces = []
+    {
         std::array<Piece, CalcUtils::PrefixCount> result;
         for (size_t i = 0; i < result.size(); ++i)
             result[i].Assign(CalcUtils::Prefix[i]);
@@ -447,21 +440,22 @@ std::string CalcUtils::FormatNumber(double x, bool hideDecimal, float fontWeight
     return FormatNumber(x, StaticReferences::Notation(), hideDecimal, fontWeight, useMspace, mspaceSize);
 }
 
-std::string CalcUtils::FormatNumber(double x, NumberTypes notation, bool hideDecimal, float fontWeight,
-                                    bool useMspace, float mspaceSize)
+std::string CalcUtils::FormatNumber(double x, NumberTypes notation, bool hideDecimal, float fontWeight, bool useMspace,
+                                    float mspaceSize)
 {
-    return WithTags(useMspace, mspaceSize, fontWeight, [&](const NumberTags& tags) {
-        return FormatNumberWithTags(x, notation, hideDecimal, tags);
-    });
+    return WithTags(useMspace, mspaceSize, fontWeight,
+                    [&](const NumberTags& tags) { return FormatNumberWithTags(x, notation, hideDecimal, tags); });
 }
 
 std::string CalcUtils::FormatUnits(int units, bool mspace, float mspaceSize, bool isMs)
 {
-    return WithTags(mspace, mspaceSize, 400.0f, [&](const NumberTags& tags) {
-        TextBuffer out;
-        AppendUnits(out, units, tags, isMs);
-        return out.ToString();
-    });
+    return WithTags(mspace, mspaceSize, 400.0f,
+                    [&](const NumberTags& tags)
+                    {
+                        TextBuffer out;
+                        AppendUnits(out, units, tags, isMs);
+                        return out.ToString();
+                    });
 }
 
 std::string CalcUtils::FormatTime(double time, bool showDecimal, bool mspace, float mspaceSize, bool shortForm,
@@ -478,44 +472,47 @@ std::string CalcUtils::FormatTime(double time, bool showDecimal, bool mspace, fl
         return std::string(TextColourStrings::ColourRed) + "Infinity" + std::string(TextColourStrings::EndColour);
 
     const TimeParts parts = SplitDuration(std::fabs(time));
-    return WithTags(mspace, mspaceSize, 400.0f, [&](const NumberTags& tags) {
-        TextBuffer out;
-
-        out.Append(tags.open);
-        if (time < 0 && !absolutevalue)
-            out.Append('-');
-
-        struct Unit
+    return WithTags(
+        mspace, mspaceSize, 400.0f,
+        [&](const NumberTags& tags)
         {
-            long long count;
-            std::string_view shortName;
-            std::string_view longName;
-        };
-        const Unit units[] = {{parts.days, "d", "Day"}, {parts.hours, "h", "Hour"}, {parts.minutes, "m", "Minute"}};
-        for (const Unit& unit : units)
-        {
-            if (unit.count == 0)
-                continue;
-            AppendUnits(out, unit.count, tags, false);
+            TextBuffer out;
+
+            out.Append(tags.open);
+            if (time < 0 && !absolutevalue)
+                out.Append('-');
+
+            struct Unit
+            {
+                long long count;
+                std::string_view shortName;
+                std::string_view longName;
+            };
+            const Unit units[] = {{parts.days, "d", "Day"}, {parts.hours, "h", "Hour"}, {parts.minutes, "m", "Minute"}};
+            for (const Unit& unit : units)
+            {
+                if (unit.count == 0)
+                    continue;
+                AppendUnits(out, unit.count, tags, false);
+                out.Append(colourOverride);
+                AppendUnitName(out, unit.shortName, unit.longName, unit.count, shortForm);
+                out.Append("</color> ");
+            }
+
+            AppendUnits(out, parts.seconds, tags, false);
+            if (showDecimal && parts.milliseconds != 0)
+            {
+                // Hundredths, the point between the spans as in number texts.
+                out.Append(tags.point);
+                AppendUnits(out, parts.milliseconds / 10, tags, true);
+            }
             out.Append(colourOverride);
-            AppendUnitName(out, unit.shortName, unit.longName, unit.count, shortForm);
+            AppendUnitName(out, "s", "Second", parts.seconds, shortForm);
             out.Append("</color> ");
-        }
 
-        AppendUnits(out, parts.seconds, tags, false);
-        if (showDecimal && parts.milliseconds != 0)
-        {
-            // Hundredths, the point between the spans as in number texts.
-            out.Append(tags.point);
-            AppendUnits(out, parts.milliseconds / 10, tags, true);
-        }
-        out.Append(colourOverride);
-        AppendUnitName(out, "s", "Second", parts.seconds, shortForm);
-        out.Append("</color> ");
-
-        out.Append(tags.close);
-        return out.ToString();
-    });
+            out.Append(tags.close);
+            return out.ToString();
+        });
 }
 
 std::string CalcUtils::Plural(std::string_view str, double num)
@@ -547,12 +544,12 @@ std::string CalcUtils::FormatProduction(double production, ValueDisplay display,
 std::string CalcUtils::FormatTimeRemaining(double timeRemaining, bool showDecimal, bool shortForm, bool na)
 {
     return FormatTimeRemaining(timeRemaining,
-                               {StaticReferences::TimeScale(), StaticReferences::UseScaledTimeForValues()},
-                               showDecimal, shortForm, na);
+                               {StaticReferences::TimeScale(), StaticReferences::UseScaledTimeForValues()}, showDecimal,
+                               shortForm, na);
 }
 
-std::string CalcUtils::FormatTimeRemaining(double timeRemaining, ValueDisplay display, bool showDecimal,
-                                           bool shortForm, bool na)
+std::string CalcUtils::FormatTimeRemaining(double timeRemaining, ValueDisplay display, bool showDecimal, bool shortForm,
+                                           bool na)
 {
     if (display.TimeScale == 0.0f)
     {
@@ -604,8 +601,8 @@ int CalcUtils::ToInt32Count(double value)
     return static_cast<int>(value);
 }
 
-int CalcUtils::PurchaseAmount(BuyMode mode, bool roundedBulkBuy, double currencyOwned, double baseCost,
-                              double exponent, double currentLevel, double costMultiplier)
+int CalcUtils::PurchaseAmount(BuyMode mode, bool roundedBulkBuy, double currencyOwned, double baseCost, double exponent,
+                              double currentLevel, double costMultiplier)
 {
     int bulk = 0;
     switch (mode)
@@ -636,8 +633,8 @@ int CalcUtils::PurchaseAmount(BuyMode mode, bool roundedBulkBuy, double currency
 int CalcUtils::PurchaseAmount(double currencyOwned, double baseCost, double exponent, double currentLevel,
                               double costMultiplier)
 {
-    return PurchaseAmount(StaticReferences::PurchaseMode(), StaticReferences::RoundedBulkBuy(), currencyOwned,
-                          baseCost, exponent, currentLevel, costMultiplier);
+    return PurchaseAmount(StaticReferences::PurchaseMode(), StaticReferences::RoundedBulkBuy(), currencyOwned, baseCost,
+                          exponent, currentLevel, costMultiplier);
 }
 
 int CalcUtils::AutoPurchaseAmount(double currencyOwned, double baseCost, double exponent, double currentLevel,

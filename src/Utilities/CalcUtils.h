@@ -36,8 +36,8 @@ public:
     static std::string FormatNumber(double x, bool hideDecimal = false, float fontWeight = 400.0f,
                                     bool useMspace = true, float mspaceSize = 0.6f);
     // x in the given notation (any value outside NumberTypes reads as Standard).
-    static std::string FormatNumber(double x, NumberTypes notation, bool hideDecimal = false,
-                                    float fontWeight = 400.0f, bool useMspace = true, float mspaceSize = 0.6f);
+    static std::string FormatNumber(double x, NumberTypes notation, bool hideDecimal = false, float fontWeight = 400.0f,
+                                    bool useMspace = true, float mspaceSize = 0.6f);
 
     static std::string FormatUnits(int units, bool mspace = true, float mspaceSize = 0.6f, bool isMs = false);
 
@@ -72,8 +72,8 @@ public:
     // The count one purchase buys under a buy mode: Buy1 (and any unknown mode) 1; Buy10/50/100 n,
     // or with rounded bulk buying the count that brings currentLevel to the next multiple of n;
     // BuyMax the most affordable levels, at least 1 so the buyer's own test refuses the purchase.
-    static int PurchaseAmount(BuyMode mode, bool roundedBulkBuy, double currencyOwned, double baseCost,
-                              double exponent, double currentLevel, double costMultiplier = 1.0);
+    static int PurchaseAmount(BuyMode mode, bool roundedBulkBuy, double currencyOwned, double baseCost, double exponent,
+                              double currentLevel, double costMultiplier = 1.0);
     // The same with the buy mode and rounding the player chose.
     static int PurchaseAmount(double currencyOwned, double baseCost, double exponent, double currentLevel,
                               double costMultiplier = 1.0);

@@ -76,8 +76,8 @@ void AppendDecimal(std::string& out, double value, int decimals, bool grouped, i
     if (AppendNonFinite(out, value))
         return;
     std::array<char, FixedBufferSize> buffer;
-    char* end = WriteFixedMagnitude(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                    decimals + percentShift);
+    char* end =
+        WriteFixedMagnitude(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), decimals + percentShift);
     std::string_view text(buffer.data(), static_cast<size_t>(end - buffer.data()));
 
     const size_t point = text.find('.');
@@ -194,8 +194,8 @@ void Format::Argument::AppendTo(std::string& out, std::string_view specifierText
     case Kind::Signed:
     {
         const bool negative = signedValue < 0;
-        const unsigned long long magnitude =
-            negative ? 0ULL - static_cast<unsigned long long>(signedValue) : static_cast<unsigned long long>(signedValue);
+        const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(signedValue)
+                                                      : static_cast<unsigned long long>(signedValue);
         if (specifier.letter == 0)
             AppendInteger(out, signedValue);
         else
@@ -274,7 +274,8 @@ std::string Format::Composite(std::string_view pattern, std::initializer_list<Ar
         const std::string_view item = pattern.substr(i + 1, close - i - 1);
         const size_t colon = item.find(':');
         const std::string_view indexText = item.substr(0, colon);
-        const std::string_view specifier = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
+        const std::string_view specifier =
+            colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
 
         size_t index = 0;
         auto [ptr, error] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);

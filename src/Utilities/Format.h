@@ -66,8 +66,7 @@ public:
     // specifier or an index without an argument is a programming fault: std::invalid_argument.
     static std::string Composite(std::string_view pattern, std::initializer_list<Argument> arguments);
 
-    template <class... Arguments>
-    static std::string Composite(std::string_view pattern, const Arguments&... arguments)
+    template <class... Arguments> static std::string Composite(std::string_view pattern, const Arguments&... arguments)
     {
         return Composite(pattern, {Argument(arguments)...});
     }

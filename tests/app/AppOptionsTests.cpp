@@ -45,9 +45,8 @@ TEST(AppOptionsTests, EveryFlagIsRead)
 TEST(AppOptionsTests, MistakesAreRefusedWithAReason)
 {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},           {"--frames"},         {"--frames", "-1"}, {"--frames", "ten"},
-        {"--seconds", "nan"},  {"--seconds", "-2"},  {"--data-dir", ""}, {"stray"},
-        {"--headless=yes"},
+        {"--bogus"},         {"--frames"},       {"--frames", "-1"}, {"--frames", "ten"}, {"--seconds", "nan"},
+        {"--seconds", "-2"}, {"--data-dir", ""}, {"stray"},          {"--headless=yes"},
     };
     for (const auto& args : bad)
     {

@@ -43,8 +43,7 @@ protected:
 
     void Frame() { Application::Step(1.0 / 60.0); }
 
-    template <class T>
-    T& Find(const std::string& name)
+    template <class T> T& Find(const std::string& name)
     {
         for (T* component : SceneManager::ActiveScene().FindObjectsOfType<T>(true))
             if (component->GetGameObject().Name() == name)

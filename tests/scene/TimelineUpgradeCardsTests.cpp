@@ -45,8 +45,8 @@ protected:
     {
         auto& button = static_cast<Engine::RectTransform&>(card.buyButton->GetTransform());
         // The card may sit below the fold of the research tab: scroll down to it as a player would.
-        auto& view = static_cast<Engine::RectTransform&>(
-            Engine::SceneManager::ActiveScene().Find("LayerView")->GetTransform());
+        auto& view =
+            static_cast<Engine::RectTransform&>(Engine::SceneManager::ActiveScene().Find("LayerView")->GetTransform());
         for (int notch = 0; notch < 30 && UiTestPointer::Center(button).y < view.WorldRect().y + 100; ++notch)
             UiTestPointer::Scroll(UiTestPointer::Center(view), -1);
         UiTestPointer::Click(button);

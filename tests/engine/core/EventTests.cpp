@@ -1,7 +1,7 @@
 #include "engine/core/Event.h"
 
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -73,11 +73,13 @@ TEST_F(EventTests, AHandlerUnsubscribingDuringARaiseIsSafeAndTheRaiseUsesItsSnap
 {
     event.Subscribe(&a, &Listener::RemoveSelf);
     event.Subscribe(&b, &Listener::OnValue);
-    event.Subscribe(&event, [&](int v) {
-        calls.push_back("lambda" + std::to_string(v));
-        event.Unsubscribe(&b, &Listener::OnValue);  // already called this raise
-        event.Subscribe(&a, &Listener::OnValue);    // joins from the next raise
-    });
+    event.Subscribe(&event,
+                    [&](int v)
+                    {
+                        calls.push_back("lambda" + std::to_string(v));
+                        event.Unsubscribe(&b, &Listener::OnValue); // already called this raise
+                        event.Subscribe(&a, &Listener::OnValue);   // joins from the next raise
+                    });
     event.Raise(1);
     EXPECT_THAT(calls, ElementsAre("aremove1", "b1", "lambda1"));
     calls.clear();

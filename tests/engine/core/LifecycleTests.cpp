@@ -161,8 +161,8 @@ TEST_F(LifecycleTests, DestroyIsDeferredToTheEndOfTheFrameButReadsAsAbsentAtOnce
         });
     Probe::trace.clear();
     Steps(1);
-    EXPECT_THAT(Probe::trace, ElementsAre("K.Start", "V.Start", "K.Update", "K.LateUpdate", "V.OnDisable",
-                                          "V.OnDestroy"));
+    EXPECT_THAT(Probe::trace,
+                ElementsAre("K.Start", "V.Start", "K.Update", "K.LateUpdate", "V.OnDisable", "V.OnDestroy"));
     EXPECT_EQ(SceneManager::ActiveScene().Roots().size(), 1u);
 }
 
@@ -232,11 +232,13 @@ TEST_F(LifecycleTests, ASingletonDestroyedByASceneReloadReadsAsAbsentAndTheNewOn
 
 TEST_F(LifecycleTests, ASceneLoadDisablesAndDestroysTheWholeOldSceneBeforeTheNewOneWakes)
 {
-    SceneManager::Register(0, "a", [](Scene& s) {
-        auto& root = s.CreateObject("root");
-        root.AddComponent<Probe>("A1");
-        s.CreateObject("child", &root).AddComponent<Probe>("A2");
-    });
+    SceneManager::Register(0, "a",
+                           [](Scene& s)
+                           {
+                               auto& root = s.CreateObject("root");
+                               root.AddComponent<Probe>("A1");
+                               s.CreateObject("child", &root).AddComponent<Probe>("A2");
+                           });
     SceneManager::Register(1, "b", [](Scene& s) { s.CreateObject("b").AddComponent<Probe>("B"); });
     SceneManager::LoadScene("a");
     Probe::trace.clear();
@@ -301,9 +303,7 @@ namespace
 
 TEST_F(LifecycleTests, ALoadAskedForInsideACallbackOutsideAFrameWaitsForTheEndOfTheNextFrame)
 {
-    SceneManager::Register(0, "a", [](Scene& s) {
-        s.CreateObject("a").AddComponent<Probe>("A");
-    });
+    SceneManager::Register(0, "a", [](Scene& s) { s.CreateObject("a").AddComponent<Probe>("A"); });
     SceneManager::Register(1, "b", [](Scene& s) { s.CreateObject("b").AddComponent<Probe>("B"); });
     SceneManager::LoadScene(0);
     Probe* a = SceneManager::ActiveScene().FindObjectOfType<Probe>();

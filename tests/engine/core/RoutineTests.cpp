@@ -182,7 +182,8 @@ TEST_F(RoutineTests, AnExceptionInARoutineIsLoggedWithTheObjectNameAndEndsIt)
 TEST_F(RoutineTests, StopAllCoroutinesInsideARoutineIsSafe)
 {
     Runner& r = Make();
-    auto selfStopping = [](Runner& self) -> Routine {
+    auto selfStopping = [](Runner& self) -> Routine
+    {
         self.Note("x");
         co_await WaitForNextFrame{};
         self.StopAllCoroutines();

@@ -13,9 +13,9 @@ namespace
 class Holder : public Cloneable<Holder>
 {
 public:
-    Ref<GameObject> target;     // inside the copied tree: remapped
-    Ref<GameObject> outside;    // outside it: kept
-    GameObject* raw = nullptr;  // inside: remapped too
+    Ref<GameObject> target;    // inside the copied tree: remapped
+    Ref<GameObject> outside;   // outside it: kept
+    GameObject* raw = nullptr; // inside: remapped too
     int value = 0;
     void RemapReferences(const CloneMap& map) override
     {
@@ -90,12 +90,14 @@ TEST_F(SceneTests, FindAndComponentLookupsHonourActivityAndSubclasses)
 
 TEST_F(SceneTests, SiblingOrderAndReparenting)
 {
-    Scene& scene = Load([](Scene& s) {
-        auto& p = s.CreateObject("p");
-        s.CreateObject("a", &p);
-        s.CreateObject("b", &p);
-        s.CreateObject("c", &p);
-    });
+    Scene& scene = Load(
+        [](Scene& s)
+        {
+            auto& p = s.CreateObject("p");
+            s.CreateObject("a", &p);
+            s.CreateObject("b", &p);
+            s.CreateObject("c", &p);
+        });
     GameObject& p = *scene.Roots()[0];
     GameObject& a = p.GetChild(0);
     a.SetAsLastSibling();
@@ -117,10 +119,12 @@ TEST_F(SceneTests, SiblingOrderAndReparenting)
 TEST_F(SceneTests, MovingAnObjectUnderAnInactiveParentDisablesIt)
 {
     Probe::trace.clear();
-    Scene& scene = Load([](Scene& s) {
-        s.CreateObject("off").SetActive(false);
-        s.CreateObject("mover").AddComponent<Probe>("M");
-    });
+    Scene& scene = Load(
+        [](Scene& s)
+        {
+            s.CreateObject("off").SetActive(false);
+            s.CreateObject("mover").AddComponent<Probe>("M");
+        });
     GameObject& off = *scene.Roots()[0];
     GameObject& mover = *scene.Roots()[1];
     Probe::trace.clear();
@@ -130,13 +134,15 @@ TEST_F(SceneTests, MovingAnObjectUnderAnInactiveParentDisablesIt)
 
 TEST_F(SceneTests, TransformsComposeThroughParents)
 {
-    Scene& scene = Load([](Scene& s) {
-        auto& p = s.CreateObject("p");
-        p.GetTransform().SetLocalPosition({10, 0, 0});
-        p.GetTransform().SetLocalRotation(90);
-        p.GetTransform().SetLocalScale({2, 2, 1});
-        s.CreateObject("c", &p).GetTransform().SetLocalPosition({1, 0, 0});
-    });
+    Scene& scene = Load(
+        [](Scene& s)
+        {
+            auto& p = s.CreateObject("p");
+            p.GetTransform().SetLocalPosition({10, 0, 0});
+            p.GetTransform().SetLocalRotation(90);
+            p.GetTransform().SetLocalScale({2, 2, 1});
+            s.CreateObject("c", &p).GetTransform().SetLocalPosition({1, 0, 0});
+        });
     Transform& child = scene.Roots()[0]->GetChild(0).GetTransform();
     Vector3 world = child.Position();
     EXPECT_NEAR(world.x, 10, 1e-5);

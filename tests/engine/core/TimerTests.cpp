@@ -36,7 +36,8 @@ protected:
 TEST_F(TimerTests, AFirstDelayOfZeroFiresOnTheNextTimerPassNotInsideTheCall)
 {
     Ticker& t = Make();
-    t.InvokeRepeating("Tick", [&] { t.Record("Tick"); }, 0, 1);
+    t.InvokeRepeating(
+        "Tick", [&] { t.Record("Tick"); }, 0, 1);
     EXPECT_TRUE(t.fired.empty());
     Steps(1);
     EXPECT_THAT(t.frames, ElementsAre(1));
@@ -46,11 +47,17 @@ TEST_F(TimerTests, ATimerScheduledByATimerWaitsForTheNextPass)
 {
     Ticker& t = Make();
     Ticker& later = SceneManager::ActiveScene().CreateObject("later").AddComponent<Ticker>();
-    t.Invoke("Outer", [&] {
-        t.Record("Outer");
-        t.Invoke("Inner", [&] { t.Record("Inner"); }, 0);
-        later.Invoke("Other", [&] { t.Record("Other"); }, 0); // a component the pass has not reached yet
-    }, 0);
+    t.Invoke(
+        "Outer",
+        [&]
+        {
+            t.Record("Outer");
+            t.Invoke(
+                "Inner", [&] { t.Record("Inner"); }, 0);
+            later.Invoke(
+                "Other", [&] { t.Record("Other"); }, 0); // a component the pass has not reached yet
+        },
+        0);
     Steps(1);
     EXPECT_THAT(t.fired, ElementsAre("Outer"));
     Steps(1);
@@ -61,7 +68,8 @@ TEST_F(TimerTests, ATimerScheduledByATimerWaitsForTheNextPass)
 TEST_F(TimerTests, IntervalsCountExactlyInFrames)
 {
     Ticker& t = Make();
-    t.InvokeRepeating("Tick", [&] { t.Record("Tick"); }, 0.1f, 0.1f);
+    t.InvokeRepeating(
+        "Tick", [&] { t.Record("Tick"); }, 0.1f, 0.1f);
     Steps(18);
     EXPECT_THAT(t.frames, ElementsAre(6, 12, 18));
 }
@@ -69,9 +77,12 @@ TEST_F(TimerTests, IntervalsCountExactlyInFrames)
 TEST_F(TimerTests, TwoSchedulesOfOneNameCoexistAndCancelByNameRemovesBoth)
 {
     Ticker& t = Make();
-    t.InvokeRepeating("Tick", [&] { t.Record("a"); }, 0, 0.5f);
-    t.InvokeRepeating("Tick", [&] { t.Record("b"); }, 0, 0.5f);
-    t.InvokeRepeating("Other", [&] { t.Record("other"); }, 0, 0.5f);
+    t.InvokeRepeating(
+        "Tick", [&] { t.Record("a"); }, 0, 0.5f);
+    t.InvokeRepeating(
+        "Tick", [&] { t.Record("b"); }, 0, 0.5f);
+    t.InvokeRepeating(
+        "Other", [&] { t.Record("other"); }, 0, 0.5f);
     Steps(1);
     EXPECT_THAT(t.fired, ElementsAre("a", "b", "other"));
     t.CancelInvoke("Tick");
@@ -85,10 +96,14 @@ TEST_F(TimerTests, TwoSchedulesOfOneNameCoexistAndCancelByNameRemovesBoth)
 TEST_F(TimerTests, ATimerCancelledInsideItsOwnCallStopsThere)
 {
     Ticker& t = Make();
-    t.InvokeRepeating("Once", [&] {
-        t.Record("Once");
-        t.CancelInvoke("Once");
-    }, 0, 0.1f);
+    t.InvokeRepeating(
+        "Once",
+        [&]
+        {
+            t.Record("Once");
+            t.CancelInvoke("Once");
+        },
+        0, 0.1f);
     Steps(30);
     EXPECT_THAT(t.fired, ElementsAre("Once"));
 }
@@ -96,7 +111,8 @@ TEST_F(TimerTests, ATimerCancelledInsideItsOwnCallStopsThere)
 TEST_F(TimerTests, TimersHoldWhileDisabledOrInactiveAndFireAgainAfterwards)
 {
     Ticker& t = Make();
-    t.InvokeRepeating("Tick", [&] { t.Record("Tick"); }, 0.1f, 0.1f);
+    t.InvokeRepeating(
+        "Tick", [&] { t.Record("Tick"); }, 0.1f, 0.1f);
     t.SetEnabled(false);
     Steps(30);
     EXPECT_TRUE(t.fired.empty());
@@ -113,10 +129,14 @@ TEST_F(TimerTests, TimersHoldWhileDisabledOrInactiveAndFireAgainAfterwards)
 TEST_F(TimerTests, AThrowingTimerIsLoggedAndKeepsItsSchedule)
 {
     Ticker& t = Make();
-    t.InvokeRepeating("Bad", [&] {
-        t.Record("Bad");
-        throw std::runtime_error("timer fault");
-    }, 0, 0.1f);
+    t.InvokeRepeating(
+        "Bad",
+        [&]
+        {
+            t.Record("Bad");
+            throw std::runtime_error("timer fault");
+        },
+        0, 0.1f);
     LogCapture log;
     Steps(7);
     EXPECT_EQ(t.fired.size(), 2u);
@@ -128,7 +148,8 @@ TEST_F(TimerTests, ADestroyedComponentsTimersStop)
 {
     Ticker& t = Make();
     int calls = 0;
-    t.InvokeRepeating("Tick", [&] { ++calls; }, 0, 0.1f);
+    t.InvokeRepeating(
+        "Tick", [&] { ++calls; }, 0, 0.1f);
     Steps(1);
     Destroy(t.GetGameObject());
     Steps(30);

@@ -17,8 +17,8 @@ TEST(ColorConversion, ChannelsClampAndRound)
         int out;
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (const Case c : {Case{0.0f, 0}, Case{1.0f, 255}, Case{0.5f, 128}, Case{-0.3f, 0}, Case{7.0f, 255},
-                         Case{nan, 0}, Case{1.0f / 255.0f, 1}, Case{254.6f / 255.0f, 255}})
+    for (const Case c : {Case{0.0f, 0}, Case{1.0f, 255}, Case{0.5f, 128}, Case{-0.3f, 0}, Case{7.0f, 255}, Case{nan, 0},
+                         Case{1.0f / 255.0f, 1}, Case{254.6f / 255.0f, 255}})
         EXPECT_EQ(ColorConversion::ToByte(c.in), c.out) << c.in;
 
     const SDL_Color c = ColorConversion::ToSdl(Color::FromRgba8(12, 34, 56, 78));
@@ -38,14 +38,18 @@ TEST(Utf8Decoder, DecodesAndReplacesMalformedBytes)
     const char32_t R = Utf8Decoder::Replacement;
     const Case cases[] = {
         {"ab", {'a', 'b'}},
-        {"\xC3\xA9", {0xE9}},                 // é
-        {"\xE2\x82\xAC", {0x20AC}},           // €
-        {"\xF0\x9F\x98\x80", {0x1F600}},      // 4-byte
-        {"\xC3", {R}},                        // cut short at the end
-        {"\xC3" "a", {R, 'a'}},               // cut short: the next character survives
-        {"\xC0\xAF", {R}},                    // overlong
-        {"\xED\xA0\x80", {R}},                // surrogate
-        {"\xFF" "x", {R, 'x'}},
+        {"\xC3\xA9", {0xE9}},            // é
+        {"\xE2\x82\xAC", {0x20AC}},      // €
+        {"\xF0\x9F\x98\x80", {0x1F600}}, // 4-byte
+        {"\xC3", {R}},                   // cut short at the end
+        {"\xC3"
+         "a",
+         {R, 'a'}},            // cut short: the next character survives
+        {"\xC0\xAF", {R}},     // overlong
+        {"\xED\xA0\x80", {R}}, // surrogate
+        {"\xFF"
+         "x",
+         {R, 'x'}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Utf8Decoder::Decode(c.in), c.out) << c.in;

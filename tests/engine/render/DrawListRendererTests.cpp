@@ -90,7 +90,7 @@ TEST_F(DrawListRendererTest, RoundedRectHasRoundCornersAndStraightSides)
     list.RoundedRect({150, 20, 40, 40}, 500, Green); // radius clamps: a circle
     list.RoundedRect({200, 90, 20, 20}, 0, Blue);    // no radius: a plain rect
     Draw();
-    EXPECT_EQ(canvas.At(20, 20), (Pixel{0, 0, 0}));   // corner cut away
+    EXPECT_EQ(canvas.At(20, 20), (Pixel{0, 0, 0})); // corner cut away
     EXPECT_EQ(canvas.At(119, 79), (Pixel{0, 0, 0}));
     EXPECT_EQ(canvas.At(70, 20), (Pixel{255, 0, 0})); // top edge, middle
     EXPECT_EQ(canvas.At(20, 50), (Pixel{255, 0, 0})); // left edge, middle
@@ -130,8 +130,12 @@ TEST_F(DrawListRendererTest, TrianglesTakeVertexColoursAndTextures)
     // 2x1 texture: left texel green, right texel blue; drawn unscaled-nearest over a quad.
     TextureData texture{42, 2, 1, {0, 255, 0, 255, 0, 0, 255, 255}};
     const Color w = White;
-    list.Triangles({{100, 10, w, 0, 0}, {140, 10, w, 1, 0}, {100, 50, w, 0, 1},
-                    {140, 10, w, 1, 0}, {140, 50, w, 1, 1}, {100, 50, w, 0, 1}},
+    list.Triangles({{100, 10, w, 0, 0},
+                    {140, 10, w, 1, 0},
+                    {100, 50, w, 0, 1},
+                    {140, 10, w, 1, 0},
+                    {140, 50, w, 1, 1},
+                    {100, 50, w, 0, 1}},
                    &texture);
     TextureData broken{43, 4, 4, {1, 2, 3}}; // too few bytes: drawn untextured, never read past the end
     list.Triangles({{150, 10, w}, {190, 10, w}, {150, 50, w}}, &broken);
@@ -157,8 +161,8 @@ TEST_F(DrawListRendererTest, TextIsDrawnInItsColourAtTheMeasuredWidth)
     const float width = measurer.MeasureWidth("Wide", 24, false, 0);
     EXPECT_NEAR(ink.left, 10, 2);
     EXPECT_NEAR(ink.right, 10 + width, 3);
-    EXPECT_LE(ink.bottom, 40);                            // no descenders in "Wide"
-    EXPECT_NEAR(ink.top, 40 - 24 * 0.73, 3);              // cap height of the face
+    EXPECT_LE(ink.bottom, 40);               // no descenders in "Wide"
+    EXPECT_NEAR(ink.top, 40 - 24 * 0.73, 3); // cap height of the face
     // Every inked pixel is the run's colour, only fainter at the edges.
     for (int y = ink.top; y <= ink.bottom; ++y)
         for (int x = ink.left; x <= ink.right; ++x)
@@ -224,7 +228,8 @@ TEST_F(DrawListRendererTest, AtlasStartsOverWhenFullAndTextStillDraws)
     for (int size = 60; size <= 250; size += 10)
     {
         list.Clear();
-        list.Text(MakeRun("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 0, 100, static_cast<float>(size)));
+        list.Text(MakeRun("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 0, 100,
+                          static_cast<float>(size)));
         Draw();
     }
     EXPECT_GT(renderer.Atlas().Generation(), 0u);

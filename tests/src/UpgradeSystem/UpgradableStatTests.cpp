@@ -121,14 +121,11 @@ TEST_F(UpgradableStatTests, CachesHoldUntilInvalidatedAndRefreshIndependently)
 TEST_F(ModifiedStat, BreakdownListsEveryModifierWithItsColourAndTheTotal)
 {
     const std::string expected =
-        White + "<b>Base</b></color>: 10" +
-        "\n" + White + "<b>Additive bonuses</b></color>\n" +
-        "+ " + Green + "<b>" + Number(5) + "</b></color> from <b>Alpha</b>\n" +
-        " " + Red + "<b>" + Number(-2) + "</b></color> from <b>Beta</b>\n" +
-        "\n" + White + "<b>Multiplicative bonuses</b></color>\n" +
-        "* " + Green + "<b>" + Number(2) + "</b></color> from <b>Gamma</b>\n" +
-        "* " + Green + "<b>" + Number(1.5) + "</b></color> from <b>Delta</b>\n" +
-        "\n" + White + "<b>Total</b></color>\n" + Green +
+        White + "<b>Base</b></color>: 10" + "\n" + White + "<b>Additive bonuses</b></color>\n" + "+ " + Green + "<b>" +
+        Number(5) + "</b></color> from <b>Alpha</b>\n" + " " + Red + "<b>" + Number(-2) +
+        "</b></color> from <b>Beta</b>\n" + "\n" + White + "<b>Multiplicative bonuses</b></color>\n" + "* " + Green +
+        "<b>" + Number(2) + "</b></color> from <b>Gamma</b>\n" + "* " + Green + "<b>" + Number(1.5) +
+        "</b></color> from <b>Delta</b>\n" + "\n" + White + "<b>Total</b></color>\n" + Green +
         "<mspace=0.6em>39</mspace>.<mspace=0.6em>0</mspace><font-weight=400></font-weight>" +
         "</color>\nAKA <color=#91CC95>39.00</color>";
     EXPECT_EQ(stat.GetBreakdown(), expected);
@@ -164,10 +161,18 @@ TEST_F(UpgradableStatTests, ModifierColourTable)
         std::string expected;
     };
     const ColourCase cases[] = {
-        {1.0, false, false, Green}, {-1.0, false, false, Red},  {0.0, false, false, White},
-        {0.0, false, true, White},  {-1.0, false, true, Red},   {1.1, true, false, Green},
-        {0.9, true, false, Red},    {1.0, true, false, White},  {1.1, true, true, Red},
-        {0.9, true, true, Green},   {1.0, true, true, White},   {std::nan(""), true, false, White},
+        {1.0, false, false, Green},
+        {-1.0, false, false, Red},
+        {0.0, false, false, White},
+        {0.0, false, true, White},
+        {-1.0, false, true, Red},
+        {1.1, true, false, Green},
+        {0.9, true, false, Red},
+        {1.0, true, false, White},
+        {1.1, true, true, Red},
+        {0.9, true, true, Green},
+        {1.0, true, true, White},
+        {std::nan(""), true, false, White},
         {std::nan(""), false, false, White},
     };
     for (const ColourCase& c : cases)

@@ -107,17 +107,17 @@ TEST(CalcUtilsTests, FormatNumberTable)
         {1000.0, Sci, false, "<mspace=0.6em>1</mspace>.<mspace=0.6em>00 K</mspace>"},
         {1000.01, Sci, false, "<mspace=0.6em>1</mspace>.<mspace=0.6em>00e3</mspace>"},
         {-12345.0, Sci, false, O + "-1" + Point + "23e4" + C},
-        {12250.0, Sci, false, O + "1" + Point + "23e4" + C},   // an exact tie rounds away from zero
+        {12250.0, Sci, false, O + "1" + Point + "23e4" + C}, // an exact tie rounds away from zero
         {-12250.0, Sci, false, O + "-1" + Point + "23e4" + C},
         {std::nextafter(12250.0, 0.0), Sci, false, O + "1" + Point + "22e4" + C},
         {1005.0, Sci, false, O + "1" + Point + "01e3" + C},
         {1234.5, Sci, false, O + "1" + Point + "23e3" + C},
         {999600.0, Sci, false, O + "1" + Point + "00e6" + C},
         {6.54321e200, Sci, false, O + "6" + Point + "54e200" + C},
-        {9995.0, Sci, false, O + "1" + Point + "00e4" + C},    // rounding carries into the exponent
+        {9995.0, Sci, false, O + "1" + Point + "00e4" + C}, // rounding carries into the exponent
         {1e308, Sci, false, O + "1" + Point + "00e308" + C},
         {0.0123, Sci, false, O + "0" + Point + "01" + C},
-        {42.7, Sci, true, O + "42" + Point + "7" + C},          // hiding decimals is Standard's
+        {42.7, Sci, true, O + "42" + Point + "7" + C}, // hiding decimals is Standard's
         {Infinity, Sci, false, O + "Infinity" + C},
         {-Infinity, Sci, false, O + "-Infinity" + C},
         {NaN, Sci, false, O + "NaN" + C},
@@ -138,7 +138,8 @@ TEST(CalcUtilsTests, FormatNumberTable)
 TEST(CalcUtilsTests, ScientificFormAgreesWithTheExactDigitsAcrossMagnitudes)
 {
     // Reference: the exact decimal digits of the value, rounded half away from zero at three.
-    auto reference = [](double x) {
+    auto reference = [](double x)
+    {
         char digits[64];
         char* end = std::to_chars(digits, digits + sizeof(digits), std::fabs(x), std::chars_format::scientific, 40).ptr;
         const std::string text(digits, end);
@@ -212,11 +213,13 @@ TEST(CalcUtilsTests, FormatTimeTable)
     };
     const TimeCase cases[] = {
         {3725.0, false, true, true, true,
-         "<mspace=0.6em><mspace=0.6em>1</mspace><color=#A5A5A5>h</color> <mspace=0.6em>2</mspace><color=#A5A5A5>m</color> "
+         "<mspace=0.6em><mspace=0.6em>1</mspace><color=#A5A5A5>h</color> "
+         "<mspace=0.6em>2</mspace><color=#A5A5A5>m</color> "
          "<mspace=0.6em>5</mspace><color=#A5A5A5>s</color> </mspace>"},
         {0.0, false, true, true, true, O + unit("0", "s") + C},
         {5.25, true, true, true, true,
-         "<mspace=0.6em><mspace=0.6em>5</mspace></mspace>.<mspace=0.6em><mspace=0.6em>25</mspace><color=#A5A5A5>s</color> "
+         "<mspace=0.6em><mspace=0.6em>5</mspace></mspace>.<mspace=0.6em><mspace=0.6em>25</mspace><color=#A5A5A5>s</"
+         "color> "
          "</mspace>"},
         {5.004, true, true, true, true, O + O + "5" + C + C + "." + O + O + "00" + C + grey + "s</color> " + C},
         {5.05, true, true, true, true, O + O + "5" + C + C + "." + O + O + "05" + C + grey + "s</color> " + C},
@@ -227,7 +230,8 @@ TEST(CalcUtilsTests, FormatTimeTable)
          O + unit("1", " Day") + unit("1", " Hour") + unit("1", " Minute") + unit("1", " Second") + C},
         {0.0, false, true, false, true, O + unit("0", " Seconds") + C},
         {7200.0, false, true, false, true, O + unit("2", " Hours") + unit("0", " Seconds") + C},
-        {2 * 86400.0 + 120, false, true, false, true, O + unit("2", " Days") + unit("2", " Minutes") + unit("0", " Seconds") + C},
+        {2 * 86400.0 + 120, false, true, false, true,
+         O + unit("2", " Days") + unit("2", " Minutes") + unit("0", " Seconds") + C},
         {-65.0, false, true, true, false, O + "-" + unit("1", "m") + unit("5", "s") + C},
         {-65.0, false, true, true, true, O + unit("1", "m") + unit("5", "s") + C},
         {3725.0, false, false, true, true, "1" + grey + "h</color> 2" + grey + "m</color> 5" + grey + "s</color> "},
@@ -240,7 +244,8 @@ TEST(CalcUtilsTests, FormatTimeTable)
         {-Infinity, false, true, true, true, "<color=#C56260>Infinity</color>"},
     };
     for (const TimeCase& c : cases)
-        EXPECT_EQ(CalcUtils::FormatTime(c.time, c.showDecimal, c.mspace, 0.6f, c.shortForm, c.absolutevalue), c.expected)
+        EXPECT_EQ(CalcUtils::FormatTime(c.time, c.showDecimal, c.mspace, 0.6f, c.shortForm, c.absolutevalue),
+                  c.expected)
             << c.time << " decimals " << c.showDecimal << " mspace " << c.mspace << " short " << c.shortForm;
 
     EXPECT_EQ(CalcUtils::FormatTime(61.0, false, false, 0.6f, true, true, "<color=#FFFFFF>"),
@@ -273,7 +278,8 @@ TEST(CalcUtilsTests, FormatProductionTable)
     EXPECT_EQ(CalcUtils::FormatProduction(5.0, {-2.0f, false}, S), Standard("-10", "0", ""));
     EXPECT_EQ(CalcUtils::FormatProduction(5.0, {0.0f, false}, S), "<color=#C56260>N/A</color>");
     EXPECT_EQ(CalcUtils::FormatProduction(5.0, {0.0f, true}, S), "<color=#C56260>N/A</color>");
-    EXPECT_EQ(CalcUtils::FormatProduction(12345.0, {1.0f, false}, NumberTypes::Engineering), O + "12" + Point + "3e3" + C);
+    EXPECT_EQ(CalcUtils::FormatProduction(12345.0, {1.0f, false}, NumberTypes::Engineering),
+              O + "12" + Point + "3e3" + C);
 }
 
 TEST(CalcUtilsTests, FormatTimeRemainingTable)
@@ -282,13 +288,15 @@ TEST(CalcUtilsTests, FormatTimeRemainingTable)
     EXPECT_EQ(CalcUtils::FormatTimeRemaining(100.0, {2.0f, false}), fifty);
     EXPECT_EQ(CalcUtils::FormatTimeRemaining(100.0, {-2.0f, false}), fifty);
     EXPECT_EQ(CalcUtils::FormatTimeRemaining(50.0, {2.0f, true}), fifty);
-    EXPECT_EQ(CalcUtils::FormatTimeRemaining(100.0, {0.0f, false}), "<color=#C56260><color=#C56260>N/A</color></color>");
+    EXPECT_EQ(CalcUtils::FormatTimeRemaining(100.0, {0.0f, false}),
+              "<color=#C56260><color=#C56260>N/A</color></color>");
     EXPECT_EQ(CalcUtils::FormatTimeRemaining(100.0, {0.0f, false}, false, true, false),
               "<color=#C56260><color=#C56260>Infinity</color></color>");
     EXPECT_EQ(CalcUtils::FormatTimeRemaining(10.5, {2.0f, false}, true),
               O + O + "5" + C + C + "." + O + O + "25" + C + "<color=#A5A5A5>s</color> " + C);
     EXPECT_EQ(CalcUtils::FormatTimeRemaining(90.0, {1.0f, false}, false, false),
-              O + O + "1" + C + "<color=#A5A5A5> Minute</color> " + O + "30" + C + "<color=#A5A5A5> Seconds</color> " + C);
+              O + O + "1" + C + "<color=#A5A5A5> Minute</color> " + O + "30" + C + "<color=#A5A5A5> Seconds</color> " +
+                  C);
 }
 
 TEST(CalcUtilsTests, BuyXCostTable)
@@ -298,14 +306,9 @@ TEST(CalcUtilsTests, BuyXCostTable)
         double n, baseCost, exponent, level, multiplier, expected;
     };
     const CostCase cases[] = {
-        {1, 10, 1.06, 0, 1, 10.0},
-        {10, 10, 1.06, 0, 1, 131.80795},
-        {10, 10, 1.06, 5, 1, 176.38877},
-        {10, 10, 1.06, 0, 2, 263.61590},
-        {33, 10, 1.06, 0, 1, 973.43166},
-        {34, 10, 1.06, 0, 1, 1041.83755},
-        {1, 10, 1.15, 3, 1, 15.20875},
-        {0, 10, 1.06, 7, 1, 0.0},
+        {1, 10, 1.06, 0, 1, 10.0},       {10, 10, 1.06, 0, 1, 131.80795}, {10, 10, 1.06, 5, 1, 176.38877},
+        {10, 10, 1.06, 0, 2, 263.61590}, {33, 10, 1.06, 0, 1, 973.43166}, {34, 10, 1.06, 0, 1, 1041.83755},
+        {1, 10, 1.15, 3, 1, 15.20875},   {0, 10, 1.06, 7, 1, 0.0},
     };
     for (const CostCase& c : cases)
         EXPECT_NEAR(CalcUtils::BuyXCost(c.n, c.baseCost, c.exponent, c.level, c.multiplier), c.expected,
@@ -324,22 +327,14 @@ TEST(CalcUtilsTests, MaxAffordableTable)
     constexpr int Largest = std::numeric_limits<int>::max();
     constexpr int Smallest = std::numeric_limits<int>::min();
     const AffordCase cases[] = {
-        {131.80, 10, 1.06, 0, 1, 9},
-        {131.81, 10, 1.06, 0, 1, 10},
-        {1000, 10, 1.06, 0, 1, 33},
-        {9.99, 10, 1.06, 0, 1, 0},
-        {10, 10, 1.06, 0, 1, 1},
-        {176.39, 10, 1.06, 5, 1, 10},
-        {176.38, 10, 1.06, 5, 1, 9},
-        {263.62, 10, 1.06, 0, 2, 10},
-        {0, 10, 1.06, 0, 1, 0},
-        {-5, 10, 1.06, 0, 1, 0},
-        {-Infinity, 10, 1.06, 0, 1, 0},
-        {Infinity, 10, 1.06, 0, 1, Smallest},
-        {NaN, 10, 1.06, 0, 1, 0},
-        {1e300, 1e-10, 1.0000001, 0, 1, Largest},
-        {100, 10, 1.0, 0, 1, 0},
-        {1e300, 10, 1.06, 1e6, 1, 0}, // the price of the next level overflows
+        {131.80, 10, 1.06, 0, 1, 9},    {131.81, 10, 1.06, 0, 1, 10},
+        {1000, 10, 1.06, 0, 1, 33},     {9.99, 10, 1.06, 0, 1, 0},
+        {10, 10, 1.06, 0, 1, 1},        {176.39, 10, 1.06, 5, 1, 10},
+        {176.38, 10, 1.06, 5, 1, 9},    {263.62, 10, 1.06, 0, 2, 10},
+        {0, 10, 1.06, 0, 1, 0},         {-5, 10, 1.06, 0, 1, 0},
+        {-Infinity, 10, 1.06, 0, 1, 0}, {Infinity, 10, 1.06, 0, 1, Smallest},
+        {NaN, 10, 1.06, 0, 1, 0},       {1e300, 1e-10, 1.0000001, 0, 1, Largest},
+        {100, 10, 1.0, 0, 1, 0},        {1e300, 10, 1.06, 1e6, 1, 0}, // the price of the next level overflows
     };
     for (const AffordCase& c : cases)
         EXPECT_EQ(CalcUtils::MaxAffordable(c.currency, c.baseCost, c.exponent, c.level, c.multiplier), c.expected)
@@ -403,18 +398,16 @@ TEST(CalcUtilsTests, LimitToPurchasesLeftTable)
         int amount, level, maxPurchases, expected;
     };
     const LimitCase cases[] = {
-        {7, 3, 5, 2},   // Buy10 rounded at level 3 with five purchases in all
-        {10, 5, 5, 0},  // maxed
-        {10, 8, 5, 0},  // a level above the maximum never gives a negative count
-        {3, 0, 5, 3},
-        {10, 0, 0, 0},
-        {10, 3, -1, 10},
-        {1, 2147483647, -1, 0},
+        {7, 3, 5, 2},  // Buy10 rounded at level 3 with five purchases in all
+        {10, 5, 5, 0}, // maxed
+        {10, 8, 5, 0}, // a level above the maximum never gives a negative count
+        {3, 0, 5, 3},  {10, 0, 0, 0}, {10, 3, -1, 10}, {1, 2147483647, -1, 0},
     };
     for (const LimitCase& c : cases)
         EXPECT_EQ(CalcUtils::LimitToPurchasesLeft(c.amount, c.level, c.maxPurchases), c.expected)
             << c.amount << " at level " << c.level << " of " << c.maxPurchases;
-    EXPECT_EQ(CalcUtils::LimitToPurchasesLeft(CalcUtils::PurchaseAmount(BuyMode::Buy10, true, 0, 10, 1.15, 3), 3, 5), 2);
+    EXPECT_EQ(CalcUtils::LimitToPurchasesLeft(CalcUtils::PurchaseAmount(BuyMode::Buy10, true, 0, 10, 1.15, 3), 3, 5),
+              2);
 }
 
 namespace
@@ -424,8 +417,14 @@ namespace
 class CalcUtilsLiveTreeTests : public testing::Test
 {
 protected:
-    void SetUp() override { Corvanta::SaveData::StaticReferences::InstallTree(std::make_unique<Corvanta::SaveData::SaveData>()); }
-    void TearDown() override { Corvanta::SaveData::StaticReferences::InstallTree(std::make_unique<Corvanta::SaveData::SaveData>()); }
+    void SetUp() override
+    {
+        Corvanta::SaveData::StaticReferences::InstallTree(std::make_unique<Corvanta::SaveData::SaveData>());
+    }
+    void TearDown() override
+    {
+        Corvanta::SaveData::StaticReferences::InstallTree(std::make_unique<Corvanta::SaveData::SaveData>());
+    }
 };
 
 } // namespace

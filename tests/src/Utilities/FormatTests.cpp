@@ -32,13 +32,13 @@ TEST(FormatTests, NumericSpecifiersOfDoublesRoundHalfAwayOnTheExactValue)
         {"{0:N0}", 0.0, "0"},
         {"{0:N1}", -1234.56, "-1,234.6"},
         {"{0:N1}", 2.0, "2.0"},
-        {"{0:N2}", 0.125, "0.13"},       // an exact tie goes away from zero
+        {"{0:N2}", 0.125, "0.13"}, // an exact tie goes away from zero
         {"{0:N2}", -0.125, "-0.13"},
-        {"{0:N2}", 1.005, "1.00"},       // the double lies just below 1.005
+        {"{0:N2}", 1.005, "1.00"}, // the double lies just below 1.005
         {"{0:N2}", 39.0, "39.00"},
         {"{0:N2}", 1e20, "100,000,000,000,000,000,000.00"},
         {"{0:N2}", 123456.789, "123,456.79"},
-        {"{0:N2}", -0.001, "0.00"},      // no sign on a text that reads zero
+        {"{0:N2}", -0.001, "0.00"}, // no sign on a text that reads zero
         {"{0:N2}", Infinity, "Infinity"},
         {"{0:N2}", -Infinity, "-Infinity"},
         {"{0:N2}", NaN, "NaN"},
@@ -51,7 +51,7 @@ TEST(FormatTests, NumericSpecifiersOfDoublesRoundHalfAwayOnTheExactValue)
         {"{0:P0}", 2.0, "200%"},
         {"{0:P0}", 12.345, "1,235%"},
         {"{0:P0}", 0.0, "0%"},
-        {"{0:P0}", 0.005, "1%"},         // 0.005 lies just above the tie
+        {"{0:P0}", 0.005, "1%"}, // 0.005 lies just above the tie
         {"{0:P1}", 0.125, "12.5%"},
         {"{0:P1}", -0.0625, "-6.3%"},
         {"{0:P2}", 0.123456, "12.35%"},
