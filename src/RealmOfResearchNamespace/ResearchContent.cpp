@@ -26,79 +26,23 @@ const std::array<std::string_view, 5> ResearchContent::TierNames = {
 namespace
 {
 
-void ReadText(ContentAsset& asset, std::string_view field, std::string& out)
-{
-    if (!asset.Require(field))
-        return;
-    out = asset.String(field, out);
-    if (out.empty())
-        asset.Fault(field, "must not be empty");
-}
-
-void ReadNumber(ContentAsset& asset, std::string_view field, double& out, double minimum, bool strictly)
-{
-    if (!asset.Require(field))
-        return;
-    const double value = asset.Number(field, out);
-    if (strictly ? !(value > minimum) : !(value >= minimum))
-    {
-        asset.Fault(field,
-                    std::string("must be ") + (strictly ? "above " : "at least ") + (minimum == 0.0 ? "0" : "1"));
-        return;
-    }
-    out = value;
-}
-
 std::vector<std::unique_ptr<ResearchData>> ReadResearchersDocument(ContentReader& reader)
 {
     std::vector<std::unique_ptr<ResearchData>> out;
-    std::set<std::string> seen;
-    for (ContentAsset& asset : reader.Assets("researchers"))
-    {
-        asset.AllowFields({"name", "researcherName", "baseCost", "costExponent", "baseProduction", "baseCreation",
-                           "creates", "producedCurrencyName", "pluralProducedCurrencyName", "requiredCurrencyName",
-                           "pluralRequiredCurrencyName", "producedBuildingName", "pluralProducedBuildingName",
-                           "sortOrder"});
-        const std::string name = asset.String("name");
-        bool known = false;
-        for (std::string_view tier : ResearchContent::TierNames)
-            known = known || name == tier;
-        if (!known)
-        {
-            asset.Fault("name", "not one of the five research tiers");
-            continue;
-        }
-        if (!seen.insert(name).second)
-        {
-            asset.Fault("name", "duplicate");
-            continue;
-        }
-        auto data = std::make_unique<ResearchData>();
-        data->SetName(name);
-        ReadText(asset, "researcherName", data->researcherName);
-        ReadNumber(asset, "baseCost", data->baseCost, 0.0, true);
-        // A ratio of 1 or below breaks the price list: it divides by zero or never grows.
-        ReadNumber(asset, "costExponent", data->costExponent, 1.0, true);
-        ReadNumber(asset, "baseProduction", data->baseProduction, 0.0, false);
-        ReadNumber(asset, "baseCreation", data->baseCreation, 0.0, false);
-        data->creates = asset.Bool("creates", data->creates);
-        // Only the bottom tier produces currency; a creating bottom tier would create itself, and a producing upper
-        // tier has no currency to produce.
-        if (data->creates != (name != ResearchContent::TierNames[0]))
-            asset.Fault("creates", name == ResearchContent::TierNames[0] ? "must be false for the producing tier"
-                                                                         : "must be true for a creating tier");
-        ReadText(asset, "producedCurrencyName", data->producedCurrencyName);
-        ReadText(asset, "pluralProducedCurrencyName", data->pluralProducedCurrencyName);
-        ReadText(asset, "requiredCurrencyName", data->requiredCurrencyName);
-        ReadText(asset, "pluralRequiredCurrencyName", data->pluralRequiredCurrencyName);
-        ReadText(asset, "producedBuildingName", data->producedBuildingName);
-        ReadText(asset, "pluralProducedBuildingName", data->pluralProducedBuildingName);
-        data->sortOrder = asset.Int("sortOrder", data->sortOrder);
-        out.push_back(std::move(data));
-    }
-    for (std::string_view tier : ResearchContent::TierNames)
-        if (!seen.contains(std::string(tier)))
-            reader.Fault(std::string(tier), "name", "missing");
+    reader.NamedAssets("researchers", ResearchContent::TierNames, "not one of the five research tiers",
+                       [&](ContentAsset& asset)
+                       {
+                           auto data = std::make_unique<ResearchData>();
+                           data->SetName(asset.Name());
+                           asset.ReadFields(*data, {}, {"name"});
+                           // Only the bottom tier produces currency; a creating bottom tier would create itself, and
+                           // a producing upper tier has no currency to produce.
+                           const bool producing = asset.Name() == ResearchContent::TierNames[0];
+                           if (data->creates == producing)
+                               asset.Fault("creates", producing ? "must be false for the producing tier"
+                                                                : "must be true for a creating tier");
+                           out.push_back(std::move(data));
+                       });
     return out;
 }
 
@@ -114,42 +58,40 @@ std::unique_ptr<ResearchPanelData> ReadPanelDocument(ContentReader& reader)
     };
     std::map<std::string, std::string> lockCategory;
     int categories = 0;
+    // A card's lock is checked with its category, whose id is read by then. Cards of one category may share a
+    // wrapper; a wrapper lives in one category.
+    std::vector<std::pair<ContentAsset, std::string>> locks;
+    const auto checks = Corvanta::Utilities::ContentChecks{
+        [&](ContentAsset& asset, ResearchPanelData::Card& card)
+        {
+            if (!card.lock.empty())
+                locks.emplace_back(asset, card.lock);
+        },
+        [&](ContentAsset& asset, ResearchPanelData::Category& category)
+        {
+            uniqueId(asset, "id", category.id);
+            for (auto& [cardAsset, lock] : locks)
+            {
+                const auto [found, added] = lockCategory.emplace(lock, category.id);
+                if (added)
+                    uniqueId(cardAsset, "lock", lock);
+                else if (found->second != category.id)
+                    cardAsset.Fault("lock", "scene id '" + lock + "' already locks cards of another category");
+            }
+            locks.clear();
+            if (++categories == ResearchPanelData::MaxCategories + 1)
+                asset.Fault("name", "the research tab holds at most nine categories");
+        },
+        [&](ContentAsset& asset, ResearchPanelData::SubPanel& subPanel)
+        {
+            uniqueId(asset, "id", subPanel.id);
+            uniqueId(asset, "id", ResearchPanelData::GetterId(subPanel));
+        },
+    };
     for (ContentAsset& subAsset : reader.Assets("subPanels"))
     {
-        subAsset.AllowFields({"name", "id", "categories"});
         ResearchPanelData::SubPanel subPanel;
-        ReadText(subAsset, "name", subPanel.name);
-        ReadText(subAsset, "id", subPanel.id);
-        uniqueId(subAsset, "id", subPanel.id);
-        uniqueId(subAsset, "id", ResearchPanelData::GetterId(subPanel));
-        for (ContentAsset& categoryAsset : subAsset.Objects("categories"))
-        {
-            categoryAsset.AllowFields({"name", "id", "cards"});
-            ResearchPanelData::Category category;
-            ReadText(categoryAsset, "name", category.name);
-            ReadText(categoryAsset, "id", category.id);
-            uniqueId(categoryAsset, "id", category.id);
-            for (ContentAsset& cardAsset : categoryAsset.Objects("cards"))
-            {
-                cardAsset.AllowFields({"guid", "lock"});
-                ResearchPanelData::Card card;
-                ReadText(cardAsset, "guid", card.guid);
-                card.lock = cardAsset.String("lock");
-                if (!card.lock.empty())
-                {
-                    // Cards of one category may share a wrapper; a wrapper lives in one category.
-                    const auto [found, added] = lockCategory.emplace(card.lock, category.id);
-                    if (added)
-                        uniqueId(cardAsset, "lock", card.lock);
-                    else if (found->second != category.id)
-                        cardAsset.Fault("lock", "scene id '" + card.lock + "' already locks cards of another category");
-                }
-                category.cards.push_back(std::move(card));
-            }
-            if (++categories == ResearchPanelData::MaxCategories + 1)
-                categoryAsset.Fault("name", "the research tab holds at most nine categories");
-            subPanel.categories.push_back(std::move(category));
-        }
+        subAsset.ReadFields(subPanel, checks);
         panel->subPanels.push_back(std::move(subPanel));
     }
     if (panel->subPanels.empty() && reader.Ok())

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "src/UnlockNexus/UnlockKeys.h"
+#include "src/Utilities/ContentFields.h"
 
 namespace UnlockNexus
 {
@@ -22,5 +23,9 @@ public:
     // False, leaving `key` as it was, for a text that is not a member name.
     static bool TryParse(std::string_view name, UnlockKeys& key);
 };
+
+// How content fields name a key.
+inline constexpr Corvanta::Utilities::NameCheck<UnlockKeys> UnlockKeyField{
+    &UnlockKeyNames::TryParse, "must name an unlock key", "is not an unlock key"};
 
 } // namespace UnlockNexus

@@ -9,6 +9,8 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <limits>
+#include <set>
 #include <sstream>
 
 namespace Corvanta::Utilities
@@ -120,6 +122,37 @@ std::vector<ContentAsset> ContentReader::Assets(std::string_view field, bool req
     return assets;
 }
 
+void ContentReader::NamedAssets(std::string_view field, std::span<const std::string_view> expected,
+                                const std::string& unknown, const std::function<void(ContentAsset&)>& read)
+{
+    const nlohmann::json& document = Root();
+    const std::string key(field);
+    const bool isList = document.is_object() && document.contains(key) && document[key].is_array();
+    std::vector<ContentAsset> assets = Assets(field);
+    if (!isList)
+        return;
+    std::set<std::string, std::less<>> seen;
+    for (ContentAsset& asset : assets)
+    {
+        const auto name = asset.Object()->find("name");
+        if (name == asset.Object()->end() || !name->is_string())
+        {
+            asset.Fault("name", "missing");
+            continue;
+        }
+        const std::string& text = name->get_ref<const std::string&>();
+        if (std::find(expected.begin(), expected.end(), text) == expected.end())
+            asset.Fault("name", unknown);
+        else if (!seen.insert(text).second)
+            asset.Fault("name", "duplicate");
+        else
+            read(asset);
+    }
+    for (std::string_view name : expected)
+        if (!seen.contains(name))
+            Fault(std::string(name), "name", "missing");
+}
+
 void ContentReader::FileFault(const std::string& what)
 {
     faults.push_back(file + ": " + what);
@@ -158,6 +191,15 @@ bool ContentAsset::Has(std::string_view field) const
 }
 
 void ContentAsset::AllowFields(std::initializer_list<std::string_view> known)
+{
+    if (!object)
+        return;
+    for (auto it = object->begin(); it != object->end(); ++it)
+        if (std::find(known.begin(), known.end(), it.key()) == known.end())
+            Fault(it.key(), "unknown field");
+}
+
+void ContentAsset::AllowFields(const std::vector<std::string_view>& known)
 {
     if (!object)
         return;
@@ -295,6 +337,70 @@ std::vector<ContentAsset> ContentAsset::Objects(std::string_view field)
         out.emplace_back(*reader, &entry, assetName, path + entryField + ".");
     }
     return out;
+}
+
+void ContentAsset::ReadText(std::string_view field, std::string& out, const TextCheck& check)
+{
+    const nlohmann::json* value = Find(field);
+    if (!value)
+    {
+        if (check.missing)
+            Fault(field, check.missing);
+        return;
+    }
+    if (!value->is_string())
+    {
+        Fault(field, "must be a text");
+        return;
+    }
+    const std::string& text = value->get_ref<const std::string&>();
+    if (text.empty() && check.empty)
+    {
+        Fault(field, check.empty);
+        return;
+    }
+    out = text;
+}
+
+void ContentAsset::ReadNumber(std::string_view field, double& out, const NumberCheck& check)
+{
+    if (!Has(field))
+    {
+        if (!check.optional)
+            Fault(field, "missing");
+        return;
+    }
+    const double number = Number(field, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(number))
+        return;
+    if (check.bounded && (check.strictly ? !(number > check.minimum) : !(number >= check.minimum)))
+    {
+        std::ostringstream what;
+        what << "must be " << (check.strictly ? "above " : "at least ") << check.minimum;
+        Fault(field, what.str());
+        return;
+    }
+    out = number;
+}
+
+void ContentAsset::ReadTexts(std::string_view field, std::vector<std::string>& out, const char* emptyEntry)
+{
+    out = Strings(field, std::move(out));
+    if (emptyEntry && std::any_of(out.begin(), out.end(), [](const std::string& text) { return text.empty(); }))
+        Fault(field, emptyEntry);
+}
+
+const std::string* ContentAsset::RequiredText(std::string_view field, const char* notText)
+{
+    if (!Require(field))
+        return nullptr;
+    const nlohmann::json* value = Find(field);
+    if (!value->is_string())
+    {
+        Fault(field, notText);
+        return nullptr;
+    }
+    return &value->get_ref<const std::string&>();
 }
 
 void ContentAsset::Fault(std::string_view field, const std::string& what)

@@ -2,13 +2,18 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "src/Utilities/ContentFields.h"
+
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,6 +21,12 @@ namespace Corvanta::Utilities
 {
 
 class ContentAsset;
+namespace ContentFieldWalk
+{
+struct NoChecks
+{
+};
+} // namespace ContentFieldWalk
 
 // Reads one authored JSON file of content/ and collects its faults, so a loader lists every fault of a file at
 // once and the game refuses to start with broken content. Each fault is one line that names the file, the asset
@@ -60,6 +71,11 @@ public:
     // The objects of the root's list `field`, each named by its own "name" field (or "<field>[i]" without one).
     // A missing field gives no assets and a fault when `required`; a root that is no object is a fault.
     std::vector<ContentAsset> Assets(std::string_view field, bool required = true);
+    // Hands each asset of the list `field` named by one of `expected` to `read`, each name once: an asset without a
+    // name, with another name ("name": `unknown`) or with a name already seen is a fault and left out, and so is
+    // every expected name no asset carries. A field that is no list gives that one fault.
+    void NamedAssets(std::string_view field, std::span<const std::string_view> expected, const std::string& unknown,
+                     const std::function<void(ContentAsset&)>& read);
 
     // "<file>: <what>" for faults of the whole file.
     void FileFault(const std::string& what);
@@ -93,6 +109,14 @@ public:
     bool Has(std::string_view field) const;
     // Every field not listed is a fault ("unknown field"), so a misspelt field is never silently ignored.
     void AllowFields(std::initializer_list<std::string_view> known);
+    void AllowFields(const std::vector<std::string_view>& known);
+
+    // Reads the record's ContentFields list (see ContentFields.h): any other field, except the asset's own
+    // `identity` fields that the loader reads ("name" of a listed asset), is an unknown field. `after(asset,
+    // record)` runs for the record and for each nested one it accepts, once its fields are read: the loader's
+    // checks across records.
+    template <class Record, class After = ContentFieldWalk::NoChecks>
+    void ReadFields(Record& record, After&& after = {}, std::initializer_list<std::string_view> identity = {});
     // A fault when the field is absent ("missing"); true when present.
     bool Require(std::string_view field);
 
@@ -123,6 +147,13 @@ public:
     // A fault about one field of this asset (the field name is prefixed with the nested path).
     void Fault(std::string_view field, const std::string& what);
 
+    // The checked reads the field lists use.
+    void ReadText(std::string_view field, std::string& out, const TextCheck& check);
+    void ReadNumber(std::string_view field, double& out, const NumberCheck& check);
+    void ReadTexts(std::string_view field, std::vector<std::string>& out, const char* emptyEntry);
+    // The text of a present text field; a fault ("missing", or `notText`) and null otherwise.
+    const std::string* RequiredText(std::string_view field, const char* notText);
+
 private:
     const nlohmann::json* Find(std::string_view field) const;
     std::optional<size_t> EnumIndex(std::string_view field, const std::vector<std::string_view>& known);
@@ -132,5 +163,114 @@ private:
     std::string assetName;
     std::string path;
 };
+
+// A loader's checks across records, one callable per record type, for ContentAsset::ReadFields.
+template <class... Check> struct ContentChecks : Check...
+{
+    using Check::operator()...;
+};
+template <class... Check> ContentChecks(Check...) -> ContentChecks<Check...>;
+
+namespace ContentFieldWalk
+{
+
+// Collects the names a field list uses.
+class FieldNames
+{
+public:
+    std::vector<std::string_view> names;
+
+    template <class... Rest> void Text(std::string_view field, Rest&&...) { names.push_back(field); }
+    template <class... Rest> void Number(std::string_view field, Rest&&...) { names.push_back(field); }
+    template <class... Rest> void Flag(std::string_view field, Rest&&...) { names.push_back(field); }
+    template <class... Rest> void WholeNumber(std::string_view field, Rest&&...) { names.push_back(field); }
+    template <class... Rest> void Texts(std::string_view field, Rest&&...) { names.push_back(field); }
+    template <class... Rest> void Enum(std::string_view field, Rest&&...) { names.push_back(field); }
+    template <class... Rest> void Name(std::string_view field, Rest&&...) { names.push_back(field); }
+    template <class... Rest> void NameList(std::string_view field, Rest&&...) { names.push_back(field); }
+    template <class... Rest> void List(std::string_view field, Rest&&...) { names.push_back(field); }
+};
+
+// Reads each listed field of one asset with its check.
+template <class After> class Reader
+{
+public:
+    Reader(ContentAsset& asset, After& after) : asset(asset), after(after) {}
+
+    void Text(std::string_view field, std::string& out, const TextCheck& check = NonEmpty)
+    {
+        asset.ReadText(field, out, check);
+    }
+    void Number(std::string_view field, double& out, const NumberCheck& check = AnyNumber)
+    {
+        asset.ReadNumber(field, out, check);
+    }
+    void Flag(std::string_view field, bool& out) { out = asset.Bool(field, out); }
+    void WholeNumber(std::string_view field, int& out) { out = asset.Int(field, out); }
+    // A list of texts; `emptyEntry`, when given, is the fault for an empty one.
+    void Texts(std::string_view field, std::vector<std::string>& out, const char* emptyEntry = nullptr)
+    {
+        asset.ReadTexts(field, out, emptyEntry);
+    }
+    template <class E, size_t N>
+    void Enum(std::string_view field, E& out, const std::array<std::pair<std::string_view, E>, N>& names,
+              bool required = false)
+    {
+        if (required && !asset.Require(field))
+            return;
+        out = asset.Enum(field, out, names);
+    }
+    template <class T> void Name(std::string_view field, T& out, const NameCheck<T>& check)
+    {
+        if (const std::string* text = asset.RequiredText(field, check.notText))
+            Parse(field, *text, out, check);
+    }
+    // A list of names; each that does not parse is a fault and is left out.
+    template <class T> void NameList(std::string_view field, std::vector<T>& out, const NameCheck<T>& check)
+    {
+        for (const std::string& text : asset.Strings(field))
+        {
+            T value{};
+            if (Parse(field, text, value, check))
+                out.push_back(value);
+        }
+    }
+    template <class R> void List(std::string_view field, std::vector<R>& out)
+    {
+        for (ContentAsset& nested : asset.Objects(field))
+        {
+            R record{};
+            nested.ReadFields(record, after);
+            out.push_back(std::move(record));
+        }
+    }
+
+private:
+    template <class T> bool Parse(std::string_view field, const std::string& text, T& out, const NameCheck<T>& check)
+    {
+        if (check.parse(text, out))
+            return true;
+        asset.Fault(field, "'" + text + "' " + check.notAName);
+        return false;
+    }
+
+    ContentAsset& asset;
+    After& after;
+};
+
+} // namespace ContentFieldWalk
+
+template <class Record, class After>
+void ContentAsset::ReadFields(Record& record, After&& after, std::initializer_list<std::string_view> identity)
+{
+    ContentFieldWalk::FieldNames names;
+    names.names.assign(identity.begin(), identity.end());
+    Record::ContentFields(record, names);
+    AllowFields(names.names);
+    ContentFieldWalk::Reader<std::remove_reference_t<After>> reader(*this, after);
+    Record::ContentFields(record, reader);
+    if constexpr (std::is_invocable_v<After&, ContentAsset&, Record&>)
+        after(*this, record);
+}
 
 } // namespace Corvanta::Utilities

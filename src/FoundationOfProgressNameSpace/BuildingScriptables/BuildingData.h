@@ -6,6 +6,7 @@
 #include "engine/core/DataAsset.h"
 #include "src/UpgradeSystem/StatType.h"
 #include "src/UpgradeSystem/UpgradableStat.h"
+#include "src/Utilities/ContentFields.h"
 
 namespace FoundationOfProgressNameSpace::BuildingScriptables
 {
@@ -44,6 +45,25 @@ public:
     const std::string& ProducedCurrencyString(bool plural) const;
     const std::string& RequiredCurrencyString(bool plural) const;
     const std::string& ProducedBuildingString(bool plural) const;
+
+    template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+    {
+        using namespace Corvanta::Utilities;
+        visit.Text("buildingName", self.buildingName);
+        // A ratio of 1 or below breaks the price list: it divides by zero or never grows.
+        visit.Number("costExponent", self.costExponent, Above(1.0));
+        visit.Number("baseCost", self.baseCost, Above(0.0));
+        visit.Number("baseProduction", self.baseProduction, AtLeast(0.0));
+        visit.Number("baseCreation", self.baseCreation, AtLeast(0.0));
+        visit.Flag("creates", self.creates);
+        visit.Text("producedCurrencyName", self.producedCurrencyName);
+        visit.Text("requiredCurrencyName", self.requiredCurrencyName);
+        visit.Text("producedBuildingName", self.producedBuildingName);
+        visit.Text("pluralProducedCurrencyName", self.pluralProducedCurrencyName);
+        visit.Text("pluralRequiredCurrencyName", self.pluralRequiredCurrencyName);
+        visit.Text("pluralProducedBuildingName", self.pluralProducedBuildingName);
+        visit.WholeNumber("sortOrder", self.sortOrder);
+    }
 };
 
 } // namespace FoundationOfProgressNameSpace::BuildingScriptables

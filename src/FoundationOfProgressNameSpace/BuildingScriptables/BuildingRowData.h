@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/DataAsset.h"
+#include "src/UnlockNexus/UnlockKeyNames.h"
 #include "src/UnlockNexus/UnlockKeys.h"
 
 namespace FoundationOfProgressNameSpace::BuildingScriptables
@@ -15,6 +16,12 @@ class BuildingRowData : public Engine::DataAsset
 public:
     UnlockNexus::UnlockKeys buildingUnlockKey{};
     std::string lore;
+
+    template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+    {
+        visit.Name("buildingUnlockKey", self.buildingUnlockKey, UnlockNexus::UnlockKeyField);
+        visit.Text("lore", self.lore);
+    }
 };
 
 } // namespace FoundationOfProgressNameSpace::BuildingScriptables

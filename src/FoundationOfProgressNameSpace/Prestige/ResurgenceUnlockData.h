@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/DataAsset.h"
+#include "src/Utilities/ContentFields.h"
 
 namespace FoundationOfProgressNameSpace::Prestige
 {
@@ -14,6 +15,12 @@ class ResurgenceUnlockData : public Engine::DataAsset
 public:
     double cost = 0.0;
     std::string upgradeText;
+
+    template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+    {
+        visit.Number("cost", self.cost, Corvanta::Utilities::AtLeast(0.0));
+        visit.Text("upgradeText", self.upgradeText);
+    }
 };
 
 } // namespace FoundationOfProgressNameSpace::Prestige

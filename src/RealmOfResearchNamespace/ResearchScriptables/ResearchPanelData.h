@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/DataAsset.h"
+#include "src/Utilities/ContentFields.h"
 
 namespace RealmOfResearchNamespace::ResearchScriptables
 {
@@ -19,6 +20,12 @@ public:
         // The scene id of the wrapper that keeps the card out of sight until its unlock entry shows it; empty: the
         // card is sold from the start.
         std::string lock;
+
+        template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+        {
+            visit.Text("guid", self.guid);
+            visit.Text("lock", self.lock, Corvanta::Utilities::OptionalText);
+        }
     };
     struct Category
     {
@@ -26,6 +33,13 @@ public:
         // The scene id of the category's expander.
         std::string id;
         std::vector<Card> cards;
+
+        template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+        {
+            visit.Text("name", self.name);
+            visit.Text("id", self.id);
+            visit.List("cards", self.cards);
+        }
     };
     struct SubPanel
     {
@@ -34,6 +48,13 @@ public:
         // The scene id of the sub-panel; its getter object is registered under id + ".Getter".
         std::string id;
         std::vector<Category> categories;
+
+        template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+        {
+            visit.Text("name", self.name);
+            visit.Text("id", self.id);
+            visit.List("categories", self.categories);
+        }
     };
 
     std::vector<SubPanel> subPanels;

@@ -94,7 +94,7 @@ TEST_F(FoundationContentTests, FaultsNameTheFileTheAssetAndTheField)
          file + "asset 'NovaSpire', field 'costExponent': must be a finite number"},
         {"fractional order",
          BuildingsWith(
-             R"("costExponent": 1.1, "baseCost": 10, "baseProduction": 1, "baseCreation": 0, "sortOrder": 2.0)"),
+             R"("costExponent": 1.1, "baseCost": 10, "baseProduction": 1, "baseCreation": 0, "sortOrder": 2.5)"),
          file + "asset 'NovaSpire', field 'sortOrder': must be a whole number"},
         {"unnamed asset", BuildingsWith("", R"({"buildingName": "B"},)"),
          file + "asset 'buildings[8]', field 'name': missing"},
@@ -112,7 +112,8 @@ TEST_F(FoundationContentTests, FaultsNameTheFileTheAssetAndTheField)
          std::string(
              R"({"buildings": [], "rows": [{"name": "StarCradle", "buildingUnlockKey": "Cradles", "lore": "l"}]})"),
          file + "asset 'StarCradle', field 'buildingUnlockKey': 'Cradles' is not an unlock key"},
-        {"missing asset", std::string(R"({"buildings": [], "rows": []})"), file + "asset 'InfinityCrucible': missing"},
+        {"missing asset", std::string(R"({"buildings": [], "rows": []})"),
+         file + "asset 'InfinityCrucible', field 'name': missing"},
         {"not a list", std::string(R"({"buildings": {}, "rows": []})"),
          file + "field 'buildings': must be a list of objects"},
         {"not JSON", std::string("{\"buildings\": ["), "content/foundation/buildings.json: not valid JSON"},
@@ -139,7 +140,8 @@ TEST_F(FoundationContentTests, ResurgenceEntriesNeedEachOfTheEightOnceWithAPrice
     ASSERT_FALSE(faults.empty());
     EXPECT_EQ(faults.front(),
               "content/foundation/resurgence.json: asset 'autoBuyNovaSpire', field 'cost': must be at least 0");
-    EXPECT_EQ(faults.back(), "content/foundation/resurgence.json: asset 'autoBuyInfinityCrucible': missing");
+    EXPECT_EQ(faults.back(),
+              "content/foundation/resurgence.json: asset 'autoBuyInfinityCrucible', field 'name': missing");
 }
 
 TEST_F(FoundationContentTests, BrokenContentLoadsNothingAndLogsEachFault)

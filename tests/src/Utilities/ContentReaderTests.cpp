@@ -122,3 +122,153 @@ TEST(ContentReaderTest, UnreadableAndMalformedFilesAreFileFaults)
 }
 
 } // namespace
+
+namespace FieldLists
+{
+
+using namespace Corvanta::Utilities;
+
+bool ParseColour(std::string_view text, Colour& out)
+{
+    for (const auto& [name, value] : ColourNames)
+        if (name == text)
+            out = value;
+    return text == "Red" || text == "Blue";
+}
+constexpr NameCheck<Colour> ColourField{&ParseColour, "must name a colour", "is not a colour"};
+
+struct Part
+{
+    std::string label;
+    Colour colour = Colour::Red;
+
+    template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+    {
+        visit.Text("label", self.label);
+        visit.Name("colour", self.colour, ColourField);
+    }
+};
+
+struct Thing
+{
+    std::string title;
+    std::string note = "none";
+    double ratio = 2.0;
+    double weight = 5.0;
+    bool shown = false;
+    int order = 0;
+    std::vector<std::string> tags;
+    Colour tint = Colour::Red;
+    std::vector<Colour> palette;
+    std::vector<Part> parts;
+
+    template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+    {
+        visit.Text("title", self.title);
+        visit.Text("note", self.note, OptionalText);
+        visit.Number("ratio", self.ratio, Above(1.0));
+        visit.Number("weight", self.weight, AtLeast(0.0, true));
+        visit.Flag("shown", self.shown);
+        visit.WholeNumber("order", self.order);
+        visit.Texts("tags", self.tags, "must not hold an empty text");
+        visit.Enum("tint", self.tint, ColourNames, true);
+        visit.NameList("palette", self.palette, ColourField);
+        visit.List("parts", self.parts);
+    }
+};
+
+std::vector<std::string> Read(const std::string& fields, Thing& thing, std::vector<std::string>* checked = nullptr)
+{
+    ContentReader reader("t.json");
+    EXPECT_TRUE(reader.LoadText("{" + fields + "}"));
+    ContentAsset asset = reader.RootAsset("T");
+    asset.ReadFields(thing, ContentChecks{[&](ContentAsset&, Part& part)
+                                          {
+                                              if (checked)
+                                                  checked->push_back(part.label);
+                                          },
+                                          [&](ContentAsset& a, Thing& t)
+                                          {
+                                              if (checked && t.order < 0)
+                                                  a.Fault("order", "must not be below 0");
+                                          }});
+    return reader.Faults();
+}
+
+const std::string Good = R"("title": "T", "ratio": 1.5, "tint": "Blue")";
+
+TEST(ContentFieldsTest, AWellFormedRecordReadsEveryListedFieldAndRunsTheChecksOnEachRecord)
+{
+    Thing thing;
+    std::vector<std::string> checked;
+    const auto faults = Read(Good + R"(, "weight": 0, "shown": true, "order": 3.0, "tags": ["a"],
+        "palette": ["Blue", "Red"], "parts": [{"label": "p1", "colour": "Blue"}, {"label": "p2", "colour": "Red"}])",
+                             thing, &checked);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    EXPECT_EQ(thing.title, "T");
+    EXPECT_EQ(thing.note, "none") << "an absent optional field keeps its default";
+    EXPECT_EQ(thing.ratio, 1.5);
+    EXPECT_EQ(thing.weight, 0.0);
+    EXPECT_TRUE(thing.shown);
+    EXPECT_EQ(thing.order, 3);
+    EXPECT_EQ(thing.tint, Colour::Blue);
+    EXPECT_EQ(thing.palette, (std::vector<Colour>{Colour::Blue, Colour::Red}));
+    ASSERT_EQ(thing.parts.size(), 2u);
+    EXPECT_EQ(thing.parts[0].colour, Colour::Blue);
+    EXPECT_EQ(checked, (std::vector<std::string>{"p1", "p2"}));
+}
+
+TEST(ContentFieldsTest, EachBrokenFieldGetsOneFaultNamingIt)
+{
+    const std::string at = "t.json: asset 'T', field ";
+    const struct
+    {
+        std::string fields;
+        std::string fault;
+    } cases[] = {
+        {R"("ratio": 1.5, "tint": "Blue")", at + "'title': missing"},
+        {R"("title": "", "ratio": 1.5, "tint": "Blue")", at + "'title': must not be empty"},
+        {R"("title": 3, "ratio": 1.5, "tint": "Blue")", at + "'title': must be a text"},
+        {R"("title": "T", "ratio": 1, "tint": "Blue")", at + "'ratio': must be above 1"},
+        {R"("title": "T", "ratio": "2", "tint": "Blue")", at + "'ratio': must be a finite number"},
+        {Good + R"(, "weight": -0.5)", at + "'weight': must be at least 0"},
+        {Good + R"(, "order": 1.5)",
+         at + "'order': must be a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX)},
+        {Good + R"(, "tags": ["a", ""])", at + "'tags': must not hold an empty text"},
+        {R"("title": "T", "ratio": 1.5)", at + "'tint': missing"},
+        {Good + R"(, "palette": ["Blue", "Green"])", at + "'palette': 'Green' is not a colour"},
+        {Good + R"(, "parts": [{"label": "p", "colour": 1}])", at + "'parts[0].colour': must name a colour"},
+        {Good + R"(, "parts": [{"label": "p"}])", at + "'parts[0].colour': missing"},
+        {Good + R"(, "parts": [{"label": "p", "colour": "Red", "size": 2}])", at + "'parts[0].size': unknown field"},
+        {Good + R"(, "titel": "T")", at + "'titel': unknown field"},
+    };
+    for (const auto& c : cases)
+    {
+        Thing thing;
+        EXPECT_EQ(Read(c.fields, thing), std::vector<std::string>{c.fault}) << c.fields;
+    }
+    Thing thing;
+    std::vector<std::string> checked;
+    EXPECT_EQ(Read(Good + R"(, "order": -1)", thing, &checked),
+              std::vector<std::string>{at + "'order': must not be below 0"})
+        << "the record's own check runs after its fields";
+}
+
+TEST(ContentFieldsTest, NamedAssetsComeOnceEachAndEveryMissingOneIsNamed)
+{
+    ContentReader reader("t.json");
+    ASSERT_TRUE(reader.LoadText(R"({"tiers": [{"name": "A"}, {"name": "Z"}, {"name": "A"}, {"label": "x"}]})"));
+    constexpr std::array<std::string_view, 2> names{"A", "B"};
+    std::vector<std::string> read;
+    reader.NamedAssets("tiers", names, "not one of the tiers",
+                       [&](ContentAsset& asset) { read.push_back(asset.Name()); });
+    EXPECT_EQ(read, std::vector<std::string>{"A"});
+    EXPECT_EQ(reader.Faults(), (std::vector<std::string>{
+                                   "t.json: asset 'Z', field 'name': not one of the tiers",
+                                   "t.json: asset 'A', field 'name': duplicate",
+                                   "t.json: asset 'tiers[3]', field 'name': missing",
+                                   "t.json: asset 'B', field 'name': missing",
+                               }));
+}
+
+} // namespace FieldLists
