@@ -1,8 +1,11 @@
 #include "app/AppOptions.h"
 
+#include "engine/core/Time.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace Corvanta
 {
@@ -25,6 +28,11 @@ bool ParseSeconds(const std::string& text, double& out)
     out = std::strtod(text.c_str(), &end);
     return end == text.c_str() + text.size() && std::isfinite(out) && out >= 0;
 }
+
+// The longest run the engine clock can count, in whole seconds.
+const double MaximumSeconds = std::floor(static_cast<double>(std::numeric_limits<Engine::Time::Ticks>::max()) /
+                                         static_cast<double>(Engine::Time::TicksPerSecond)) -
+                              1;
 } // namespace
 
 std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, std::string& error)
@@ -118,6 +126,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
             if (!ParseSeconds(text, options.seconds))
             {
                 error = "--seconds needs a number of seconds, not '" + text + "'";
+                return std::nullopt;
+            }
+            if (options.seconds > MaximumSeconds)
+            {
+                error = "--seconds " + text + " is too long to run: the clock counts at most " +
+                        std::to_string(static_cast<long long>(MaximumSeconds)) + " seconds";
                 return std::nullopt;
             }
         }

@@ -162,7 +162,13 @@ private:
     bool paceByHand = false;
 };
 
-int RunInteractive(const AppOptions& options)
+void ShowMessageBox(SDL_Window* window, const std::string& text)
+{
+    const std::string message = "The game cannot start: " + text + ".";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Corvanta", message.c_str(), window);
+}
+
+int RunInteractive(const AppOptions& options, const StartAlert& alert)
 {
     std::string error;
     auto window = Engine::SdlWindow::Open("Corvanta", DefaultWidth, DefaultHeight, error);
@@ -182,7 +188,8 @@ int RunInteractive(const AppOptions& options)
     Engine::Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
     Engine::Input::SetPlatform(Engine::RuntimePlatform::Desktop);
 
-    int status = GameSession::Start(options);
+    const StartAlert& show = alert ? alert : StartAlert(ShowMessageBox);
+    int status = GameSession::Start(options, [&](const std::string& text) { show(window->Window(), text); });
     if (status == 0)
     {
         Engine::Application::SetFocus((SDL_GetWindowFlags(window->Window()) & SDL_WINDOW_INPUT_FOCUS) != 0);
@@ -251,9 +258,9 @@ int RunInteractive(const AppOptions& options)
 }
 } // namespace
 
-int RunWindow(const AppOptions& options)
+int RunWindow(const AppOptions& options, const StartAlert& alert)
 {
-    const int status = options.screenshot.empty() ? RunInteractive(options) : RunScreenshot(options);
+    const int status = options.screenshot.empty() ? RunInteractive(options, alert) : RunScreenshot(options);
     SDL_Quit();
     return status;
 }

@@ -2,13 +2,21 @@
 
 #include "app/AppOptions.h"
 
+#include <functional>
+#include <string>
+
+struct SDL_Window;
+
 namespace Corvanta
 {
+
+// Tells the player in the window why the game cannot start (by default a message box over it).
+using StartAlert = std::function<void(SDL_Window* window, const std::string& text)>;
 
 // Opens the game window and runs until it closes, a quit is requested or --frames / --seconds
 // is reached; with --screenshot it renders the last frame to that file. It calls
 // GameSession::Start (after setting Engine::Screen from the window), GameSession::ShouldStop
-// per frame and GameSession::Finish itself. Returns the process exit code.
-int RunWindow(const AppOptions& options);
+// per frame and GameSession::Finish itself. Returns the process exit code. A screenshot shows no alert.
+int RunWindow(const AppOptions& options, const StartAlert& alert = {});
 
 } // namespace Corvanta

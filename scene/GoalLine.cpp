@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "scene/UiKit.h"
 #include "src/GoalController.h"
+#include "src/SaveWarningLine.h"
 
 namespace Corvanta
 {
@@ -20,13 +21,25 @@ GoalController& BuildGoalLine(SceneContext& context)
     row.SetChildForceExpandWidth(false);
     row.SetChildForceExpandHeight(true);
 
-    UiKit::MakeText(strip, "GoalLabel", "<b>Goal</b>", UiKit::SmallSize, Engine::TextAnchor::MiddleLeft, UiKit::Muted)
-        .SetWordWrapping(false);
+    Engine::Text& label = UiKit::MakeText(strip, "GoalLabel", "<b>Goal</b>", UiKit::SmallSize,
+                                          Engine::TextAnchor::MiddleLeft, UiKit::Muted);
+    label.SetWordWrapping(false);
     Engine::Text& text =
         UiKit::MakeText(strip, "GoalText", "", UiKit::SmallSize, Engine::TextAnchor::MiddleLeft, UiKit::Green);
     text.SetWordWrapping(false);
     UiKit::Size(text.GetGameObject(), 0, -1, 1);
     context.RegisterId("GoalLine.Text", text.GetGameObject());
+
+    // A save that cannot be written takes the line over until a write succeeds.
+    Engine::Text& warning =
+        UiKit::MakeText(strip, "SaveWarning", "", UiKit::SmallSize, Engine::TextAnchor::MiddleLeft, UiKit::Red);
+    warning.SetWordWrapping(false);
+    UiKit::Size(warning.GetGameObject(), 0, -1, 1);
+    warning.GetGameObject().SetActive(false);
+    context.RegisterId("GoalLine.SaveWarning", warning.GetGameObject());
+    auto& saveWarning = context.LogicObject("SaveWarningLine").AddComponent<SaveWarningLine>();
+    saveWarning.warningText = &warning;
+    saveWarning.replaced = {&label.GetGameObject(), &text.GetGameObject()};
 
     auto& goals = context.LogicObject("GoalController").AddComponent<GoalController>();
     goals.goalText = &text;

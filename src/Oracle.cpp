@@ -91,8 +91,15 @@ std::optional<std::chrono::system_clock::time_point> Oracle::ParseDateStamp(cons
                                            std::chrono::day(unsigned(day))};
     if (year < 1 || !date.ok() || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
-    return std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
-           std::chrono::seconds(second);
+    // Whole seconds hold any four-digit year; the clock's own unit does not, so a time it cannot hold is not read.
+    using std::chrono::seconds;
+    const std::chrono::sys_seconds time =
+        std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) + seconds(second);
+    using Clock = std::chrono::system_clock;
+    if (time < std::chrono::ceil<seconds>(Clock::time_point::min()) ||
+        time > std::chrono::floor<seconds>(Clock::time_point::max()))
+        return std::nullopt;
+    return std::chrono::time_point_cast<Clock::duration>(time);
 }
 
 Oracle::Oracle()
@@ -137,6 +144,8 @@ void Oracle::Awake()
     }
     oracle = this;
     isInstance = true;
+    // A new root has not tried to write yet.
+    writeFailure.clear();
     ReplaceTree(std::move(constructedTree));
     store = Engine::SaveStore(Engine::Paths::DataDirectory());
     _settings = Engine::SaveSettings{_fileName(), Engine::SaveLocation::Cache, 8192};
@@ -178,15 +187,28 @@ void Oracle::Load()
     bool ok = LoadStoredTree(error);
     if (!ok)
     {
+        // An unreadable save is moved aside before the backup is copied over it or a new game replaces it.
         if (hadFile)
+        {
             Engine::Log::Warning("Load failed: " + error, this);
+            KeepUnreadable(_fileName(), "save");
+        }
+        const bool hadBackup = store.FileExists(Engine::SaveStore::BackupName(_fileName()));
         if (store.RestoreBackup(_fileName()))
         {
             Engine::Log::Warning("Backup restored; re-loading.", this);
             store.CacheFile(_fileName());
             ok = LoadStoredTree(error);
             if (!ok)
+            {
                 Engine::Log::Warning("Backup load failed: " + error, this);
+                KeepUnreadable(Engine::SaveStore::BackupName(_fileName()), "backup");
+            }
+        }
+        else if (hadBackup)
+        {
+            // A backup that is there but cannot even be copied is kept aside as well.
+            KeepUnreadable(Engine::SaveStore::BackupName(_fileName()), "backup");
         }
     }
     if (!ok)
@@ -215,8 +237,11 @@ void Oracle::AwayForSeconds()
     const auto quit = ParseDateStamp(tree.DateQuitString);
     if (!quit)
         return;
-    const std::chrono::duration<double> away = std::chrono::system_clock::now() - *quit;
-    float seconds = static_cast<float>(away.count());
+    // In seconds of a double: the difference of two times the clock holds can overflow the clock's own unit.
+    using Seconds = std::chrono::duration<double>;
+    const double away = Seconds(std::chrono::system_clock::now().time_since_epoch()).count() -
+                        Seconds(quit->time_since_epoch()).count();
+    float seconds = static_cast<float>(away);
     if (!(seconds > 0.0f))
         seconds = 0.0f;
     EventHandler::AwayForTime(seconds);
@@ -239,20 +264,54 @@ void Oracle::SaveToCache()
         FlushToDisk();
 }
 
-void Oracle::WriteCache()
+bool Oracle::WriteCache()
 {
     std::string error;
     if (!store.StoreCachedFile(_fileName(), &error, _settings.BufferSize))
-        Engine::Log::Error("Save write failed: " + error, this);
+    {
+        // Retried at every store; one line per new reason keeps the log readable.
+        if (error != writeFailure)
+            Engine::Log::Error("Save write failed: " + error, this);
+        writeFailure = error.empty() ? std::string("unknown error") : error;
+        return false;
+    }
+    if (!writeFailure.empty())
+        Engine::Log::Info("Save written again.", this);
+    writeFailure.clear();
+    return true;
 }
 
 void Oracle::FlushToDisk()
 {
     if (!isInstance)
         return;
-    WriteCache();
+    // A failed write is not the last write: the cache keeps the tree and the next store tries again.
+    if (!WriteCache())
+        return;
     lastFlushTicks = Engine::Time::UnscaledTicks();
     _lastFlush = Engine::Time::UnscaledTime();
+}
+
+void Oracle::KeepUnreadable(const std::string& fileName, const char* what)
+{
+    Engine::SaveStore::KeptFile kept;
+    std::string error;
+    if (!store.KeepUnreadable(fileName, _fileName(), kept, &error))
+    {
+        Engine::Log::Error(std::string("Cannot keep the unreadable ") + what + " aside: " + error, this);
+        return;
+    }
+    if (kept.Name.empty())
+        return;
+    if (kept.AlreadyKept)
+        Engine::Log::Warning(std::string("The unreadable ") + what + " is already kept as " + kept.Name, this);
+    else
+        Engine::Log::Warning(std::string("Unreadable ") + what + " kept as " + kept.Name, this);
+    for (const std::string& removed : kept.Removed)
+        Engine::Log::Warning("Removed " + removed + ": only the " +
+                                 std::to_string(Engine::SaveStore::KeptUnreadableFiles) +
+                                 " newest unreadable files are kept",
+                             this);
 }
 
 bool Oracle::MayWrite() const

@@ -48,6 +48,10 @@ public:
     bool Loaded() const { return loaded; }
     float LastFlush() const { return _lastFlush; }
 
+    // Why the latest write of the save file failed; empty once a write succeeds. It outlives the root, so the
+    // process can still report a quit whose last write failed.
+    static const std::string& WriteFailure() { return writeFailure; }
+
     // "12/18/2026 07:09:33" in UTC, independent of the locale.
     static std::string DateStamp(std::chrono::system_clock::time_point time);
     static std::string DateStampNow();
@@ -72,8 +76,9 @@ private:
     bool LoadStoredTree(std::string& error);
     void SaveToCache();
     void FlushToDisk();
-    void WriteCache();
+    bool WriteCache();
     void SafeCreateBackup();
+    void KeepUnreadable(const std::string& fileName, const char* what);
 
     std::unique_ptr<SaveData::SaveData> constructedTree = std::make_unique<SaveData::SaveData>();
     Engine::SaveSettings _settings;
@@ -86,6 +91,8 @@ private:
     // Only the root that became `oracle` may store or write: a second root's new-game tree would otherwise
     // overwrite the player's file when it is disabled on its way out.
     bool isInstance = false;
+
+    static inline std::string writeFailure;
 };
 
 } // namespace Corvanta

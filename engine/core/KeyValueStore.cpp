@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <system_error>
+#include <unistd.h>
 #include <variant>
 
 namespace Engine
@@ -122,15 +123,20 @@ bool KeyValueStore::Save()
         return false;
     }
     std::filesystem::path path = FilePath();
+    // A name of this process's own, so no other process's write can tear it.
+    static int writes = 0;
     std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
         out.flush();
         if (!out)
         {
-            Log::Error("Cannot write preferences to " + temporary.string());
+            Log::Error("Cannot write preferences to " + path.string());
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
             return false;
         }
     }
@@ -139,6 +145,8 @@ bool KeyValueStore::Save()
     if (error)
     {
         Log::Error("Cannot replace " + path.string() + ": " + error.message());
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
         return false;
     }
     dirty = false;

@@ -6,10 +6,15 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +44,88 @@ void SyncDirectory(const std::filesystem::path& directory)
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+// Changes made while the store is read-only: path -> bytes, or nullopt for a file deleted.
+struct ReadOnlyDisk
+{
+    bool on = false;
+    std::map<std::string, std::optional<std::string>> files;
+};
+
+ReadOnlyDisk& TheReadOnlyDisk()
+{
+    static ReadOnlyDisk disk;
+    return disk;
+}
+
+std::string DiskKey(const std::filesystem::path& path)
+{
+    return path.lexically_normal().string();
+}
+
+// The change this process made to the file while read-only, if any.
+const std::optional<std::string>* ReadOnlyChange(const std::filesystem::path& path)
+{
+    const ReadOnlyDisk& disk = TheReadOnlyDisk();
+    if (!disk.on)
+        return nullptr;
+    const auto found = disk.files.find(DiskKey(path));
+    return found == disk.files.end() ? nullptr : &found->second;
+}
+
+constexpr std::string_view TemporaryMark = ".tmp";
+
+// "<path>.tmp-<process>-<count>", created exclusively so no two writers ever share one.
+int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary)
+{
+    static std::atomic<unsigned long> count{0};
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        temporary = path;
+        temporary += std::string(TemporaryMark) + "-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+constexpr std::string_view UnreadableMark = ".unreadable-";
+
+std::string UnreadableStamp(std::time_t seconds)
+{
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// The kept files of `asName` in the directory, oldest first (the stamps sort as they read).
+std::vector<std::string> KeptFiles(const std::filesystem::path& directory, const std::string& asName)
+{
+    std::vector<std::string> names;
+    const std::string prefix = asName + std::string(UnreadableMark);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
+    {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 16 || !name.starts_with(prefix) || name.back() != 'Z' ||
+            name[prefix.size() + 8] != 'T')
+            continue;
+        const std::string_view stamp = std::string_view(name).substr(prefix.size());
+        if (AllDigits(stamp.substr(0, 8)) && AllDigits(stamp.substr(9, 6)))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace
@@ -78,6 +165,16 @@ std::string SaveStore::BackupName(std::string_view fileName)
 
 bool SaveStore::ReadFile(const std::filesystem::path& path, std::string& out, std::string* error, size_t bufferSize)
 {
+    if (const auto* change = ReadOnlyChange(path))
+    {
+        if (!*change)
+        {
+            SetError(error, "File not found: " + path.string());
+            return false;
+        }
+        out = **change;
+        return true;
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
     {
@@ -109,6 +206,11 @@ bool SaveStore::ReadFile(const std::filesystem::path& path, std::string& out, st
 bool SaveStore::WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error,
                                     size_t bufferSize)
 {
+    if (TheReadOnlyDisk().on)
+    {
+        TheReadOnlyDisk().files[DiskKey(path)] = std::string(bytes);
+        return true;
+    }
     std::error_code ec;
     const std::filesystem::path parent = path.parent_path();
     if (!parent.empty())
@@ -120,12 +222,12 @@ bool SaveStore::WriteFileAtomically(const std::filesystem::path& path, std::stri
             return false;
         }
     }
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Errors name the file, not its temporary, whose name changes with every attempt.
+    std::filesystem::path temporary;
+    const int fd = CreateTemporary(path, temporary);
     if (fd < 0)
     {
-        SetError(error, ErrnoText("Cannot create", temporary));
+        SetError(error, ErrnoText("Cannot write", path));
         return false;
     }
     const size_t chunk = bufferSize > 0 ? bufferSize : 8192;
@@ -139,7 +241,7 @@ bool SaveStore::WriteFileAtomically(const std::filesystem::path& path, std::stri
         {
             if (errno == EINTR)
                 continue;
-            SetError(error, ErrnoText("Cannot write", temporary));
+            SetError(error, ErrnoText("Cannot write", path));
             ok = false;
             break;
         }
@@ -147,12 +249,12 @@ bool SaveStore::WriteFileAtomically(const std::filesystem::path& path, std::stri
     }
     if (ok && ::fsync(fd) != 0)
     {
-        SetError(error, ErrnoText("Cannot flush", temporary));
+        SetError(error, ErrnoText("Cannot flush", path));
         ok = false;
     }
     if (::close(fd) != 0 && ok)
     {
-        SetError(error, ErrnoText("Cannot close", temporary));
+        SetError(error, ErrnoText("Cannot close", path));
         ok = false;
     }
     if (ok && ::rename(temporary.c_str(), path.c_str()) != 0)
@@ -260,12 +362,19 @@ bool SaveStore::StoreCachedFile(const std::string& fileName, std::string* error,
 
 bool SaveStore::FileExists(std::string_view fileName) const
 {
+    if (const auto* change = ReadOnlyChange(PathOf(fileName)))
+        return change->has_value();
     std::error_code ec;
     return std::filesystem::is_regular_file(PathOf(fileName), ec);
 }
 
 bool SaveStore::DeleteFile(std::string_view fileName, std::string* error)
 {
+    if (TheReadOnlyDisk().on)
+    {
+        TheReadOnlyDisk().files[DiskKey(PathOf(fileName))] = std::nullopt;
+        return true;
+    }
     std::error_code ec;
     std::filesystem::remove(PathOf(fileName), ec);
     if (ec)
@@ -290,6 +399,146 @@ bool SaveStore::RestoreBackup(const std::string& fileName, std::string* error)
     if (!ReadFile(PathOf(BackupName(fileName)), bytes, error))
         return false;
     return WriteFileAtomically(PathOf(fileName), bytes, error);
+}
+
+bool SaveStore::KeepUnreadable(const std::string& fileName, const std::string& asName, KeptFile& kept,
+                               std::string* error)
+{
+    kept = KeptFile{};
+    // Nothing on disk changes while read-only, so nothing is lost either.
+    if (TheReadOnlyDisk().on)
+        return true;
+    // Bytes that cannot even be read are still moved aside; they just cannot be matched with a kept copy.
+    std::string bytes;
+    const bool readable = ReadFile(PathOf(fileName), bytes);
+    std::vector<std::string> existing = KeptFiles(directory, asName);
+    if (readable)
+    {
+        for (const std::string& name : existing)
+        {
+            std::string keptBytes;
+            if (ReadFile(PathOf(name), keptBytes) && keptBytes == bytes)
+            {
+                kept.Name = name;
+                kept.AlreadyKept = true;
+                return true;
+            }
+        }
+    }
+    std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::string name;
+    std::error_code ec;
+    for (int attempt = 0;; ++attempt, ++seconds)
+    {
+        name = asName + std::string(UnreadableMark) + UnreadableStamp(seconds);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(PathOf(name), ec)))
+            break;
+        if (attempt == 1000)
+        {
+            SetError(error, "Cannot find a free name to keep " + PathOf(fileName).string() + " aside");
+            return false;
+        }
+    }
+    if (::rename(PathOf(fileName).c_str(), PathOf(name).c_str()) != 0)
+    {
+        SetError(error, ErrnoText("Cannot keep aside", PathOf(fileName)));
+        return false;
+    }
+    SyncDirectory(directory);
+    kept.Name = name;
+
+    existing = KeptFiles(directory, asName);
+    auto surplus = static_cast<std::ptrdiff_t>(existing.size()) - KeptUnreadableFiles;
+    for (auto it = existing.begin(); surplus > 0 && it != existing.end(); ++it)
+    {
+        if (*it == name)
+            continue;
+        if (std::filesystem::remove(PathOf(*it), ec))
+            kept.Removed.push_back(*it);
+        --surplus;
+    }
+    return true;
+}
+
+bool SaveStore::IsTemporaryName(std::string_view fileName)
+{
+    if (fileName.ends_with(TemporaryMark))
+        return fileName.size() > TemporaryMark.size();
+    // "<file>.tmp-<process>-<count>"
+    const size_t mark = fileName.rfind(std::string(TemporaryMark) + "-");
+    if (mark == std::string_view::npos || mark == 0)
+        return false;
+    const std::string_view numbers = fileName.substr(mark + TemporaryMark.size() + 1);
+    const size_t dash = numbers.find('-');
+    return dash != std::string_view::npos && AllDigits(numbers.substr(0, dash)) && AllDigits(numbers.substr(dash + 1));
+}
+
+std::vector<std::string> SaveStore::RemoveStaleTemporaries(const std::filesystem::path& directory)
+{
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
+    {
+        const std::string name = it->path().filename().string();
+        std::error_code statusError;
+        if (IsTemporaryName(name) && it->symlink_status(statusError).type() == std::filesystem::file_type::regular &&
+            std::filesystem::remove(it->path(), statusError))
+            removed.push_back(name);
+    }
+    std::sort(removed.begin(), removed.end());
+    return removed;
+}
+
+bool SaveStore::ProveWritable(const std::filesystem::path& directory, std::string* error)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(directory, ec);
+    if (ec)
+    {
+        SetError(error, ec.message());
+        return false;
+    }
+    std::filesystem::path temporary;
+    const int fd = CreateTemporary(directory / "write-test", temporary);
+    if (fd < 0)
+    {
+        SetError(error, std::strerror(errno));
+        return false;
+    }
+    static constexpr std::string_view probe = "This file proves the directory can be written; it is removed at once.\n";
+    int failure = 0;
+    size_t written = 0;
+    while (!failure && written < probe.size())
+    {
+        const ssize_t n = ::write(fd, probe.data() + written, probe.size() - written);
+        if (n >= 0)
+            written += static_cast<size_t>(n);
+        else if (errno != EINTR)
+            failure = errno;
+    }
+    if (!failure && ::fsync(fd) != 0)
+        failure = errno;
+    if (::close(fd) != 0 && !failure)
+        failure = errno;
+    if (::unlink(temporary.c_str()) != 0 && !failure)
+        failure = errno;
+    if (failure)
+    {
+        SetError(error, std::strerror(failure));
+        return false;
+    }
+    return true;
+}
+
+void SaveStore::SetReadOnly(bool readOnly)
+{
+    TheReadOnlyDisk().on = readOnly;
+    TheReadOnlyDisk().files.clear();
+}
+
+bool SaveStore::IsReadOnly()
+{
+    return TheReadOnlyDisk().on;
 }
 
 } // namespace Engine

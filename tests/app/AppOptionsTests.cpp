@@ -45,8 +45,9 @@ TEST(AppOptionsTests, EveryFlagIsRead)
 TEST(AppOptionsTests, MistakesAreRefusedWithAReason)
 {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},         {"--frames"},       {"--frames", "-1"}, {"--frames", "ten"}, {"--seconds", "nan"},
-        {"--seconds", "-2"}, {"--data-dir", ""}, {"stray"},          {"--headless=yes"},
+        {"--bogus"},          {"--frames"},           {"--frames", "-1"}, {"--frames", "ten"},
+        {"--seconds", "nan"}, {"--seconds", "-2"},    {"--data-dir", ""}, {"stray"},
+        {"--headless=yes"},   {"--seconds", "1e300"}, // more than the clock can count
     };
     for (const auto& args : bad)
     {
@@ -117,6 +118,11 @@ TEST_F(AppRunTests, AnUnknownFlagIsOneLineAndExitCodeTwo)
 
     run = RunApp("--headless --frames 1 --scene no-such-scene --data-dir '" + directory.string() + "'");
     EXPECT_EQ(run.status, 2);
+
+    run = RunApp("--headless --seconds 1e300 --data-dir '" + (directory / "long").string() + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("too long to run"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(directory / "long")) << "refused before anything is touched";
 }
 
 TEST_F(AppRunTests, HelpAndVersionExitZero)

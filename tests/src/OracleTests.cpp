@@ -14,10 +14,13 @@
 #include "src/SaveData/SaveDataSerializer.h"
 #include "src/StaticReferences.h"
 
+#include "FileSizeLimit.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -143,6 +146,18 @@ protected:
 
     json LiveJson() { return Corvanta::SaveData::SaveDataSerializer::ToJson(*Root().saveData); }
 
+    // Some file kept aside as unreadable holds exactly these bytes.
+    bool KeptHolds(const std::string& bytes)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+        {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("Sd.json.unreadable-", 0) == 0 && ReadBytes(name) == bytes)
+                return true;
+        }
+        return false;
+    }
+
     int WarningsWith(std::string_view text)
     {
         int n = 0;
@@ -171,6 +186,42 @@ TEST_F(OracleTests, DateStampsAreUtcAndCultureIndependent)
     for (const char* bad : {"", "12/18/2026", "13/18/2026 07:09:33", "02/30/2026 07:09:33", "12/18/2026 24:00:00",
                             "12-18-2026 07:09:33", "1/18/2026 07:09:33 ", "12/18/2026 07:09:3x"})
         EXPECT_FALSE(Oracle::ParseDateStamp(bad).has_value()) << bad;
+}
+
+TEST_F(OracleTests, StampsTheClockCannotHoldReadAsUnreadable)
+{
+    // The clock holds about 1677-09-21 to 2262-04-11.
+    for (const char* outside :
+         {"01/01/0001 00:00:00", "09/20/1677 00:00:00", "04/12/2262 00:00:00", "12/31/9999 23:59:59"})
+    {
+        SCOPED_TRACE(outside);
+        EXPECT_FALSE(Oracle::ParseDateStamp(outside).has_value());
+        Application::Reset();
+        awayFor.clear();
+        Corvanta::SaveData::SaveData tree;
+        tree.DateQuitString = outside;
+        tree.DateStarted = "kept";
+        tree.OfflineTime = 77;
+        WriteBytes("Sd.json", json{{"Data", Corvanta::SaveData::SaveDataSerializer::ToJson(tree)}}.dump());
+        StartGame();
+        EXPECT_TRUE(awayFor.empty());
+        EXPECT_EQ(Root().saveData->DateStarted, "kept");
+        EXPECT_EQ(Root().saveData->OfflineTime, 77) << "the load goes on";
+    }
+
+    // Inside the range, a time away longer than the clock's own unit can hold is still booked.
+    Application::Reset();
+    awayFor.clear();
+    WriteBytes("Sd.json", SaveFileWith(1, "01/01/1678 00:00:00"));
+    StartGame();
+    ASSERT_EQ(awayFor.size(), 1u);
+    EXPECT_GT(awayFor[0], 1.1e10f);
+    Application::Reset();
+    awayFor.clear();
+    WriteBytes("Sd.json", SaveFileWith(1, "04/10/2262 00:00:00"));
+    StartGame();
+    ASSERT_EQ(awayFor.size(), 1u);
+    EXPECT_EQ(awayFor[0], 0.0f);
 }
 
 TEST_F(OracleTests, FirstStartBeginsANewGame)
@@ -267,11 +318,82 @@ TEST_F(OracleTests, QuitWritesThenBacksUpThenDisableWritesTheLatestTree)
 TEST_F(OracleTests, FailedBackupAtQuitIsReportedAndKeepsTheOldOne)
 {
     StartGame();
-    WriteBytes("Sd.json.bac", "old backup");
-    std::filesystem::create_directories(dir / "Sd.json.bac.tmp"); // the copy cannot be made
+    // A directory in the backup's place cannot be replaced by the copy.
+    std::filesystem::create_directories(dir / "Sd.json.bac");
+    WriteBytes("Sd.json.bac/old", "old backup");
     Application::Close();
     EXPECT_TRUE(log->Contains(LogLevel::Error, "Backup failure: "));
-    EXPECT_EQ(ReadBytes("Sd.json.bac"), "old backup");
+    EXPECT_EQ(ReadBytes("Sd.json.bac/old"), "old backup");
+    EXPECT_TRUE(Oracle::WriteFailure().empty()) << "the save itself was written";
+}
+
+TEST_F(OracleTests, FailedWritesAreRetriedAndShownUntilOneSucceeds)
+{
+    StartGame();
+    std::optional<FileSizeLimit> diskFull(std::in_place, 1000);
+    for (int store = 1; store <= 12; ++store)
+        RunToNextStore();
+    // The store at 120 s + one frame tried and failed: the tree stays in the cache, and no write is counted.
+    EXPECT_FALSE(std::filesystem::exists(dir / "Sd.json"));
+    EXPECT_NE(Oracle::WriteFailure().find("File too large"), std::string::npos) << Oracle::WriteFailure();
+    EXPECT_EQ(Root().LastFlush(), 0.0f);
+    RunToNextStore(); // 130 s: tried again
+    EXPECT_EQ(log->Count(LogLevel::Error), 1) << "one line per reason, not per attempt";
+
+    diskFull.reset();
+    RunToNextStore(); // 140 s: written
+    ASSERT_TRUE(FilePlayTime().has_value());
+    EXPECT_NEAR(*FilePlayTime(), 140 + Frame, 1e-4);
+    EXPECT_TRUE(Oracle::WriteFailure().empty());
+    EXPECT_NEAR(Root().LastFlush(), 140 + Frame, 1e-3);
+    RunToNextStore(); // and the 120 s count starts from that write
+    EXPECT_NEAR(*FilePlayTime(), 140 + Frame, 1e-4);
+
+    // A quit whose last write fails is still known once the root is gone.
+    diskFull.emplace(1000);
+    Application::Close();
+    EXPECT_FALSE(Oracle::WriteFailure().empty());
+    EXPECT_NEAR(*FilePlayTime(), 140 + Frame, 1e-4) << "the last good save is whole";
+}
+
+TEST_F(OracleTests, UnreadableSaveAndBackupAreKeptAsideBeforeANewGame)
+{
+    // One member of the wrong type is enough to make a save unreadable.
+    const std::string save = R"({"Data": {"PlayTime": "long"}})";
+    WriteBytes("Sd.json", save);
+    WriteBytes("Sd.json.bac", "junk");
+    StartGame();
+    EXPECT_EQ(Root().saveData->OfflineTime, 0);
+
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().rfind("Sd.json.unreadable-", 0) == 0)
+            kept.push_back(ReadBytes(entry.path().filename().string()));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"junk", save}));
+
+    // Each is named in the log before the step that could replace it; the two fixed lines keep their order.
+    std::vector<std::string> messages;
+    for (const auto& entry : log->Entries())
+        messages.push_back(entry.message.substr(0, entry.message.find(" kept as ")));
+    const std::vector<std::string> expected = {"Unreadable save", "Backup restored; re-loading.", "Unreadable backup",
+                                               "Save not found; new game @ "};
+    auto at = messages.begin();
+    for (const std::string& step : expected)
+    {
+        at = std::find_if(at, messages.end(), [&](const std::string& m) { return m.rfind(step, 0) == 0; });
+        ASSERT_NE(at, messages.end()) << step;
+    }
+
+    // The new game's writes replace the save and the backup; the kept files stay.
+    RunToNextStore();
+    Application::Close();
+    EXPECT_TRUE(FileTree().has_value());
+    EXPECT_TRUE(FileTree("Sd.json.bac").has_value());
+    int left = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        left += entry.path().filename().string().rfind("Sd.json.unreadable-", 0) == 0;
+    EXPECT_EQ(left, 2);
 }
 
 TEST_F(OracleTests, CorruptFileFallsBackToTheBackupOrANewGame)
@@ -296,6 +418,7 @@ TEST_F(OracleTests, CorruptFileFallsBackToTheBackupOrANewGame)
         EXPECT_EQ(WarningsWith("Save not found"), 0);
         EXPECT_EQ(Root().saveData->OfflineTime, 77);
         EXPECT_EQ(ReadBytes("Sd.json"), good) << "the backup was put in place of the file";
+        EXPECT_TRUE(KeptHolds(corrupt)) << "the unreadable file was kept aside";
 
         Application::Reset();
         log->Clear();
