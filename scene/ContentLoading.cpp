@@ -1,6 +1,7 @@
 #include "scene/ContentLoading.h"
 
 #include "engine/core/Paths.h"
+#include "src/ChronicleArchivesNamespace/Quorvane/QvrContent.h"
 #include "src/FoundationOfProgressNameSpace/FoundationContent.h"
 #include "src/RealmOfResearchNamespace/ResearchContent.h"
 #include "src/TimeManagement/TimelineContent.h"
@@ -17,6 +18,8 @@ bool LoadContent()
     ok = TimeManagement::TimelineContent::Load(Engine::Paths::ContentDirectory()) && ok;
     ok = FoundationOfProgressNameSpace::FoundationContent::Load(Engine::Paths::ContentDirectory()) && ok;
     ok = UpgradeSystem::UpgradeSoLoader::Load(Engine::Paths::ContentDirectory()) && ok;
+    // After the upgrades, whose guids the minigame's research lists name.
+    ok = ChronicleArchivesNamespace::Quorvane::QvrContent::Load(Engine::Paths::ContentDirectory()) && ok;
     // After every family whose keys or upgrades the tree names.
     ok = UnlockNexus::UnlockContent::Load(Engine::Paths::ContentDirectory()) && ok;
     // The research tab's layout places the upgrades and locks cards behind objects the unlock tree shows.

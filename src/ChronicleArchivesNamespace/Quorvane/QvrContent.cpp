@@ -1,0 +1,355 @@
+#include "src/ChronicleArchivesNamespace/Quorvane/QvrContent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <set>
+#include <span>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/DataAssets.h"
+#include "engine/core/Log.h"
+#include "src/UpgradeSystem/UpgradeSo.h"
+#include "src/Utilities/ContentReader.h"
+
+namespace ChronicleArchivesNamespace::Quorvane
+{
+
+using Corvanta::Utilities::ContentAsset;
+using Corvanta::Utilities::ContentReader;
+using QvrScriptables::QvrBuildingData;
+using QvrScriptables::QvrMinigameData;
+using UpgradeSystem::StatType;
+using UpgradeSystem::UpgradableStat;
+
+const std::array<std::string_view, 5> QvrContent::BuildingRoles = {"AssemblyLine", "AiManager", "Server", "DataCenter",
+                                                                   "Planet"};
+
+namespace
+{
+
+constexpr std::string_view MinigameAssetName = "Minigame";
+
+// A text the asset must hold, never empty.
+void Text(ContentAsset& asset, std::string_view field, std::string& out)
+{
+    if (!asset.Require(field))
+        return;
+    const bool isText = asset.Object()->find(field)->is_string();
+    out = asset.String(field, out);
+    if (isText && out.empty())
+        asset.Fault(field, "must not be empty");
+}
+
+// A finite number the asset must hold; `check` names what is wrong with it, or returns null.
+template <class Check> void Number(ContentAsset& asset, std::string_view field, float& out, Check check)
+{
+    if (!asset.Require(field))
+        return;
+    const double number = asset.Number(field, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(number))
+        return;
+    if (const char* fault = check(number))
+    {
+        asset.Fault(field, fault);
+        return;
+    }
+    out = static_cast<float>(number);
+}
+
+struct StatRule
+{
+    std::string_view name;
+    StatType type;
+};
+
+// A map of stat names to { "baseValue": n } holding every stat of `rules` and no other; a base value below 0 (or
+// at 0 when `positive`) is a fault.
+// `prefix` is the nested asset's own path ("botManager."), which the stats' entries carry in their faults.
+void Stats(ContentAsset& asset, std::string_view prefix, std::string_view field, std::span<const StatRule> rules,
+           bool positive, std::map<StatType, UpgradableStat>& out, ContentReader& reader)
+{
+    if (!asset.Require(field))
+        return;
+    const nlohmann::json& stats = *asset.Object()->find(field);
+    if (!stats.is_object())
+    {
+        asset.Fault(field, "must map stat names to stats");
+        return;
+    }
+    for (auto it = stats.begin(); it != stats.end(); ++it)
+    {
+        const std::string path = std::string(field) + "." + it.key();
+        const auto rule =
+            std::find_if(rules.begin(), rules.end(), [&](const StatRule& r) { return r.name == it.key(); });
+        if (rule == rules.end())
+        {
+            asset.Fault(path, "not one of this component's stats");
+            continue;
+        }
+        if (!it->is_object())
+        {
+            asset.Fault(path, "must be an object");
+            continue;
+        }
+        ContentAsset entry(reader, &*it, asset.Name(), std::string(prefix) + path + ".");
+        entry.AllowFields({"baseValue", "Floored"});
+        UpgradableStat stat;
+        stat.Floored = entry.Bool("Floored", false);
+        if (entry.Require("baseValue"))
+        {
+            const double value = entry.Number("baseValue", std::numeric_limits<double>::quiet_NaN());
+            if (!std::isnan(value) && (positive ? !(value > 0.0) : value < 0.0))
+                entry.Fault("baseValue", positive ? "must be above 0" : "must not be below 0");
+            else if (!std::isnan(value))
+                stat.baseValue = value;
+        }
+        stat.CacheStat();
+        out[rule->type] = stat;
+    }
+    for (const StatRule& rule : rules)
+        if (!stats.contains(rule.name))
+            asset.Fault(std::string(field) + "." + std::string(rule.name), "missing");
+}
+
+constexpr StatRule ProductionManagerStats[] = {
+    {"QvrAutoResearch", StatType::QvrAutoResearch},
+    {"StartingQvrAssemblyLines", StatType::StartingQvrAssemblyLines},
+    {"StartingQvrAiManagers", StatType::StartingQvrAiManagers},
+    {"StartingQvrServers", StatType::StartingQvrServers},
+    {"StartingQvrDataCenters", StatType::StartingQvrDataCenters},
+    {"StartingQvrPlanets", StatType::StartingQvrPlanets},
+};
+
+constexpr StatRule BotManagerStats[] = {
+    {"QvrPanelLifetime", StatType::QvrPanelLifetime},
+    {"QvrResearchPerBot", StatType::QvrResearchPerBot},
+    {"QvrCashMultiplier", StatType::QvrCashMultiplier},
+    {"QvrScienceMultiplier", StatType::QvrScienceMultiplier},
+};
+
+void ReadBuildingsFile(ContentReader& reader, QvrContent::Assets& out)
+{
+    if (!reader.RootAsset().Object())
+        return;
+    const auto list = reader.Root().find("buildings");
+    const bool isList = list != reader.Root().end() && list->is_array();
+    std::vector<ContentAsset> assets = reader.Assets("buildings");
+    if (!isList)
+        return;
+
+    std::set<std::string> seen;
+    std::set<std::string> buildingNames;
+    std::vector<std::pair<QvrBuildingData*, std::string>> produced;
+    int botProducers = 0;
+    for (ContentAsset& asset : assets)
+    {
+        asset.AllowFields(
+            {"name", "BuildingName", "BaseCost", "CostExponent", "producesBots", "ProducedBuilding", "tags", "lore"});
+        const auto name = asset.Object()->find("name");
+        if (name == asset.Object()->end() || !name->is_string())
+        {
+            asset.Fault("name", "missing");
+            continue;
+        }
+        const std::string role = name->get<std::string>();
+        const auto& roles = QvrContent::BuildingRoles;
+        if (std::find(roles.begin(), roles.end(), role) == roles.end())
+        {
+            asset.Fault("name", "not one of the five buildings (AssemblyLine, AiManager, Server, DataCenter, Planet)");
+            continue;
+        }
+        if (!seen.insert(role).second)
+        {
+            asset.Fault("name", "duplicate");
+            continue;
+        }
+        auto data = std::make_unique<QvrBuildingData>();
+        data->SetName(role);
+        // The name keys the building's saved record, so two buildings can never share one.
+        Text(asset, "BuildingName", data->BuildingName);
+        if (!data->BuildingName.empty() && !buildingNames.insert(data->BuildingName).second)
+            asset.Fault("BuildingName", "another building has this name");
+        Number(asset, "BaseCost", data->BaseCost,
+               [](double value) { return value > 0.0 ? nullptr : "must be above 0"; });
+        // An exponent of 1 divides the bulk price by zero.
+        Number(asset, "CostExponent", data->CostExponent,
+               [](double value) {
+                   return value <= 0.0 ? "must be above 0" : value == 1.0 ? "must not be 1" : nullptr;
+               });
+        data->producesBots = asset.Bool("producesBots", false);
+        data->tags = asset.Strings("tags", data->tags);
+        data->lore = asset.String("lore");
+        if (data->producesBots)
+        {
+            ++botProducers;
+            if (asset.Has("ProducedBuilding"))
+                asset.Fault("ProducedBuilding", "a building that produces bots produces no building");
+        }
+        else if (asset.Require("ProducedBuilding"))
+        {
+            const std::string target = asset.String("ProducedBuilding");
+            if (target == role)
+                asset.Fault("ProducedBuilding", "must name another building");
+            else
+                produced.emplace_back(data.get(), target);
+        }
+        out.buildings.push_back(std::move(data));
+    }
+    for (std::string_view role : QvrContent::BuildingRoles)
+        if (!seen.contains(std::string(role)))
+            reader.FileFault("asset '" + std::string(role) + "': missing");
+    if (botProducers != 1)
+        reader.FileFault("exactly one building must have 'producesBots', found " + std::to_string(botProducers));
+    for (auto& [data, target] : produced)
+    {
+        const auto found = std::find_if(out.buildings.begin(), out.buildings.end(),
+                                        [&](const auto& other) { return other->Name() == target; });
+        if (found == out.buildings.end())
+            reader.Fault(data->Name(), "ProducedBuilding", "'" + target + "' is not one of the buildings");
+        else
+            data->ProducedBuilding = found->get();
+    }
+}
+
+// The guids of a list, each naming a loaded upgrade paid in Science, each once.
+std::vector<std::string> Guids(ContentAsset& asset, std::string_view field)
+{
+    std::vector<std::string> guids = asset.Strings(field);
+    const std::vector<UpgradeSystem::UpgradeSo*> upgrades = Engine::DataAssets::FindAll<UpgradeSystem::UpgradeSo>();
+    std::set<std::string> seen;
+    for (const std::string& guid : guids)
+    {
+        const std::string path = std::string(field);
+        if (!seen.insert(guid).second)
+        {
+            asset.Fault(path, "'" + guid + "' is listed twice");
+            continue;
+        }
+        const auto found = std::find_if(upgrades.begin(), upgrades.end(),
+                                        [&](const UpgradeSystem::UpgradeSo* u) { return u->guid == guid; });
+        if (found == upgrades.end())
+            asset.Fault(path, "'" + guid + "' is not a loaded upgrade");
+        else if ((*found)->costCurrencyType != UpgradeSystem::CurrencyType::QvrResearch)
+            asset.Fault(path, "'" + guid + "' is not paid in Science");
+    }
+    return guids;
+}
+
+void ReadMinigameFile(ContentReader& reader, QvrContent::Assets& out)
+{
+    ContentAsset root = reader.RootAsset(std::string(MinigameAssetName));
+    if (!root.Object())
+        return;
+    root.AllowFields({"productionManager", "botManager", "tinker", "QvrUpgrades", "autoPurchasedUpgrades"});
+    auto data = std::make_unique<QvrMinigameData>();
+    data->SetName(std::string(MinigameAssetName));
+
+    const auto nested = [&](std::string_view field) -> std::optional<ContentAsset>
+    {
+        if (!root.Require(field))
+            return std::nullopt;
+        const nlohmann::json& object = *root.Object()->find(field);
+        if (!object.is_object())
+        {
+            root.Fault(field, "must be an object");
+            return std::nullopt;
+        }
+        return ContentAsset(reader, &object, root.Name(), std::string(field) + ".");
+    };
+    if (auto driver = nested("productionManager"))
+    {
+        driver->AllowFields({"tags", "UpgradableStats"});
+        data->productionManagerTags = driver->Strings("tags", data->productionManagerTags);
+        Stats(*driver, "productionManager.", "UpgradableStats", ProductionManagerStats, false,
+              data->productionManagerStats, reader);
+    }
+    if (auto bots = nested("botManager"))
+    {
+        bots->AllowFields({"tags", "UpgradableStats", "secretReveals"});
+        data->botManagerTags = bots->Strings("tags", data->botManagerTags);
+        // Every rate of the bots multiplies by these, so none may be 0.
+        Stats(*bots, "botManager.", "UpgradableStats", BotManagerStats, true, data->botManagerStats, reader);
+        if (bots->Require("secretReveals"))
+        {
+            data->secretReveals = bots->Strings("secretReveals");
+            if (data->secretReveals.empty() && bots->Object()->find("secretReveals")->is_array())
+                bots->Fault("secretReveals", "must hold at least one line");
+        }
+    }
+    if (auto tinker = nested("tinker"))
+    {
+        tinker->AllowFields({"_duration"});
+        Number(*tinker, "_duration", data->tinkerDuration,
+               [](double value) { return value > 0.0 ? nullptr : "must be above 0"; });
+    }
+    data->QvrUpgrades = Guids(root, "QvrUpgrades");
+    data->autoPurchasedUpgrades = Guids(root, "autoPurchasedUpgrades");
+    for (const std::string& guid : data->autoPurchasedUpgrades)
+        if (std::find(data->QvrUpgrades.begin(), data->QvrUpgrades.end(), guid) == data->QvrUpgrades.end())
+            root.Fault("autoPurchasedUpgrades", "'" + guid + "' is not one of the QvrUpgrades");
+    out.minigame = std::move(data);
+}
+
+void ReadText(std::string_view text, const std::string& file, QvrContent::Assets& out, std::vector<std::string>& faults,
+              void (*read)(ContentReader&, QvrContent::Assets&))
+{
+    ContentReader reader(file);
+    if (reader.LoadText(text))
+        read(reader, out);
+    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
+}
+
+} // namespace
+
+void QvrContent::ReadBuildings(std::string_view text, const std::string& file, Assets& out,
+                               std::vector<std::string>& faults)
+{
+    ReadText(text, file, out, faults, &ReadBuildingsFile);
+}
+
+void QvrContent::ReadMinigame(std::string_view text, const std::string& file, Assets& out,
+                              std::vector<std::string>& faults)
+{
+    ReadText(text, file, out, faults, &ReadMinigameFile);
+}
+
+bool QvrContent::Load(const std::filesystem::path& contentDirectory)
+{
+    Assets assets;
+    std::vector<std::string> faults;
+    const auto readOne = [&](std::string_view relative, void (*read)(ContentReader&, Assets&))
+    {
+        ContentReader reader("content/" + std::string(relative));
+        if (reader.LoadFile(contentDirectory / relative))
+            read(reader, assets);
+        faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
+    };
+    readOne(BuildingsFile, &ReadBuildingsFile);
+    readOne(MinigameFile, &ReadMinigameFile);
+    if (!faults.empty() || !assets.minigame)
+    {
+        for (const std::string& fault : faults)
+            Engine::Log::Error(fault);
+        return false;
+    }
+    for (auto& asset : assets.buildings)
+        Engine::DataAssets::Add(std::move(asset));
+    Engine::DataAssets::Add(std::move(assets.minigame));
+    return true;
+}
+
+QvrBuildingData* QvrContent::LoadedBuilding(std::string_view role)
+{
+    return Engine::DataAssets::Find<QvrBuildingData>(role);
+}
+
+QvrMinigameData* QvrContent::LoadedMinigame()
+{
+    const std::vector<QvrMinigameData*> assets = Engine::DataAssets::FindAll<QvrMinigameData>();
+    return assets.empty() ? nullptr : assets.front();
+}
+
+} // namespace ChronicleArchivesNamespace::Quorvane
