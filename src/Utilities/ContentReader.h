@@ -205,6 +205,13 @@ public:
     {
         asset.ReadNumber(field, out, check);
     }
+    // A field the record keeps as a float, checked as the double it is written as.
+    void Number(std::string_view field, float& out, const NumberCheck& check = AnyNumber)
+    {
+        double value = out;
+        asset.ReadNumber(field, value, check);
+        out = static_cast<float>(value);
+    }
     void Flag(std::string_view field, bool& out) { out = asset.Bool(field, out); }
     void WholeNumber(std::string_view field, int& out) { out = asset.Int(field, out); }
     // A list of texts; `emptyEntry`, when given, is the fault for an empty one.

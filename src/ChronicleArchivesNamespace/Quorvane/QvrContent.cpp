@@ -32,17 +32,6 @@ namespace
 
 constexpr std::string_view MinigameAssetName = "Minigame";
 
-// A text the asset must hold, never empty.
-void Text(ContentAsset& asset, std::string_view field, std::string& out)
-{
-    if (!asset.Require(field))
-        return;
-    const bool isText = asset.Object()->find(field)->is_string();
-    out = asset.String(field, out);
-    if (isText && out.empty())
-        asset.Fault(field, "must not be empty");
-}
-
 // A finite number the asset must hold; `check` names what is wrong with it, or returns null.
 template <class Check> void Number(ContentAsset& asset, std::string_view field, float& out, Check check)
 {
@@ -134,81 +123,43 @@ void ReadBuildingsFile(ContentReader& reader, QvrContent::Assets& out)
 {
     if (!reader.RootAsset().Object())
         return;
-    const auto list = reader.Root().find("buildings");
-    const bool isList = list != reader.Root().end() && list->is_array();
-    std::vector<ContentAsset> assets = reader.Assets("buildings");
-    if (!isList)
-        return;
-
-    std::set<std::string> seen;
     std::set<std::string> buildingNames;
-    std::vector<std::pair<QvrBuildingData*, std::string>> produced;
-    int botProducers = 0;
-    for (ContentAsset& asset : assets)
+    const auto checks = [&](ContentAsset& asset, QvrBuildingData& data)
     {
-        asset.AllowFields(
-            {"name", "BuildingName", "BaseCost", "CostExponent", "producesBots", "ProducedBuilding", "tags", "lore"});
-        const auto name = asset.Object()->find("name");
-        if (name == asset.Object()->end() || !name->is_string())
-        {
-            asset.Fault("name", "missing");
-            continue;
-        }
-        const std::string role = name->get<std::string>();
-        const auto& roles = QvrContent::BuildingRoles;
-        if (std::find(roles.begin(), roles.end(), role) == roles.end())
-        {
-            asset.Fault("name", "not one of the five buildings (AssemblyLine, AiManager, Server, DataCenter, Planet)");
-            continue;
-        }
-        if (!seen.insert(role).second)
-        {
-            asset.Fault("name", "duplicate");
-            continue;
-        }
-        auto data = std::make_unique<QvrBuildingData>();
-        data->SetName(role);
-        // The name keys the building's saved record, so two buildings can never share one.
-        Text(asset, "BuildingName", data->BuildingName);
-        if (!data->BuildingName.empty() && !buildingNames.insert(data->BuildingName).second)
+        if (!data.BuildingName.empty() && !buildingNames.insert(data.BuildingName).second)
             asset.Fault("BuildingName", "another building has this name");
-        Number(asset, "BaseCost", data->BaseCost,
-               [](double value) { return value > 0.0 ? nullptr : "must be above 0"; });
         // An exponent of 1 divides the bulk price by zero.
-        Number(asset, "CostExponent", data->CostExponent,
-               [](double value) {
-                   return value <= 0.0 ? "must be above 0" : value == 1.0 ? "must not be 1" : nullptr;
-               });
-        data->producesBots = asset.Bool("producesBots", false);
-        data->tags = asset.Strings("tags", data->tags);
-        data->lore = asset.String("lore");
-        if (data->producesBots)
-        {
-            ++botProducers;
-            if (asset.Has("ProducedBuilding"))
-                asset.Fault("ProducedBuilding", "a building that produces bots produces no building");
-        }
-        else if (asset.Require("ProducedBuilding"))
-        {
-            const std::string target = asset.String("ProducedBuilding");
-            if (target == role)
-                asset.Fault("ProducedBuilding", "must name another building");
-            else
-                produced.emplace_back(data.get(), target);
-        }
-        out.buildings.push_back(std::move(data));
-    }
-    for (std::string_view role : QvrContent::BuildingRoles)
-        if (!seen.contains(std::string(role)))
-            reader.FileFault("asset '" + std::string(role) + "': missing");
+        if (data.CostExponent == 1.0f)
+            asset.Fault("CostExponent", "must not be 1");
+        if (data.producesBots && !data.producedBuildingName.empty())
+            asset.Fault("ProducedBuilding", "a building that produces bots produces no building");
+        else if (!data.producesBots && data.producedBuildingName.empty())
+            asset.Fault("ProducedBuilding", "missing");
+        else if (data.producedBuildingName == data.Name())
+            asset.Fault("ProducedBuilding", "must name another building");
+    };
+    reader.NamedAssets("buildings", QvrContent::BuildingRoles,
+                       "not one of the five buildings (AssemblyLine, AiManager, Server, DataCenter, Planet)",
+                       [&](ContentAsset& asset)
+                       {
+                           auto data = std::make_unique<QvrBuildingData>();
+                           data->SetName(asset.Name());
+                           asset.ReadFields(*data, checks, {"name"});
+                           out.buildings.push_back(std::move(data));
+                       });
+    const auto botProducers =
+        std::count_if(out.buildings.begin(), out.buildings.end(), [](const auto& data) { return data->producesBots; });
     if (botProducers != 1)
         reader.FileFault("exactly one building must have 'producesBots', found " + std::to_string(botProducers));
-    for (auto& [data, target] : produced)
+    for (auto& data : out.buildings)
     {
+        if (data->producesBots || data->producedBuildingName.empty() || data->producedBuildingName == data->Name())
+            continue;
         const auto found = std::find_if(out.buildings.begin(), out.buildings.end(),
-                                        [&](const auto& other) { return other->Name() == target; });
+                                        [&](const auto& other) { return other->Name() == data->producedBuildingName; });
         if (found == out.buildings.end())
-            reader.Fault(data->Name(), "ProducedBuilding", "'" + target + "' is not one of the buildings");
+            reader.Fault(data->Name(), "ProducedBuilding",
+                         "'" + data->producedBuildingName + "' is not one of the buildings");
         else
             data->ProducedBuilding = found->get();
     }

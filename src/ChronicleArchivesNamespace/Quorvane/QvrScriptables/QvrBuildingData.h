@@ -8,6 +8,7 @@
 #include "src/SaveData/ChronicleMinigames/QuorvaneBuildingSaveData.h"
 #include "src/UpgradeSystem/StatType.h"
 #include "src/UpgradeSystem/UpgradableStat.h"
+#include "src/Utilities/ContentFields.h"
 
 namespace ChronicleArchivesNamespace::Quorvane::QvrScriptables
 {
@@ -28,6 +29,8 @@ public:
     // does; every other produces its ProducedBuilding) and the text of its info panel.
     bool producesBots = false;
     std::string lore;
+    // The asset name of ProducedBuilding as content writes it; the loader resolves it.
+    std::string producedBuildingName;
 
     // The building's live record: its entry in the live tree's Buildings, made at once as 0 purchased and 0 created
     // when the tree has none. NOTE: never kept as a copy, so an export between a purchase and the next store
@@ -48,6 +51,19 @@ public:
     void ResetBuildingData();
 
     void Awake() override { SetupSoStats(); }
+
+    template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+    {
+        using namespace Corvanta::Utilities;
+        // The name keys the building's saved record: it stays fixed once players have saves.
+        visit.Text("BuildingName", self.BuildingName);
+        visit.Number("BaseCost", self.BaseCost, Above(0.0));
+        visit.Number("CostExponent", self.CostExponent, Above(0.0));
+        visit.Flag("producesBots", self.producesBots);
+        visit.Text("ProducedBuilding", self.producedBuildingName, OptionalText);
+        visit.Texts("tags", self.tags, "must not be empty");
+        visit.Text("lore", self.lore, OptionalText);
+    }
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -78,7 +78,8 @@ TEST_F(QvrContentTests, BrokenBuildingsAreRefusedNamingTheirField)
         {Buildings(4, R"({"name": "Planet", "BuildingName": "AssemblyLine Name", "BaseCost": 5, "CostExponent": 2,
                           "ProducedBuilding": "DataCenter"})"),
          "test.json: asset 'Planet', field 'BuildingName': another building has this name"},
-        {Buildings(4, Building("Moon", R"(, "ProducedBuilding": "DataCenter")")), "test.json: asset 'Planet': missing"},
+        {Buildings(4, Building("Moon", R"(, "ProducedBuilding": "DataCenter")")),
+         "test.json: asset 'Planet', field 'name': missing"},
         {Buildings(0, Building("AssemblyLine", R"(, "producesBots": true, "Price": 3)")),
          "test.json: asset 'AssemblyLine', field 'Price': unknown field"},
     };
