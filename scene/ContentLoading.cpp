@@ -4,6 +4,7 @@
 #include "src/ChronicleArchivesNamespace/Quorvane/QvrContent.h"
 #include "src/FoundationOfProgressNameSpace/FoundationContent.h"
 #include "src/RealmOfResearchNamespace/ResearchContent.h"
+#include "src/TemporalRiftNamespace/TemporalRiftsContent.h"
 #include "src/TimeManagement/TimelineContent.h"
 #include "src/UnlockNexus/UnlockContent.h"
 #include "src/UpgradeSystem/UpgradeSoLoader.h"
@@ -24,6 +25,7 @@ bool LoadContent()
     ok = UnlockNexus::UnlockContent::Load(Engine::Paths::ContentDirectory()) && ok;
     // The research tab's layout places the upgrades and locks cards behind objects the unlock tree shows.
     ok = RealmOfResearchNamespace::ResearchContent::Load(Engine::Paths::ContentDirectory()) && ok;
+    ok = TemporalRiftNamespace::TemporalRiftsContent::Load(Engine::Paths::ContentDirectory()) && ok;
     return ok;
 }
 

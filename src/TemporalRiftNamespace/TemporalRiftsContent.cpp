@@ -1,0 +1,262 @@
+#include "src/TemporalRiftNamespace/TemporalRiftsContent.h"
+
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/DataAssets.h"
+#include "engine/core/Log.h"
+#include "src/TemporalRiftNamespace/EssenceConverter.h"
+#include "src/TemporalRiftNamespace/EssenceSynthesis.h"
+#include "src/Utilities/ContentReader.h"
+
+namespace TemporalRiftNamespace
+{
+
+using ::Corvanta::Utilities::ContentAsset;
+using ::Corvanta::Utilities::ContentReader;
+using RiftScriptables::EssenceConverterData;
+using RiftScriptables::EssenceSynthesisData;
+using UpgradeSystem::StatType;
+using UpgradeSystem::UpgradableStat;
+
+namespace
+{
+
+// One stat a record must author, with the lowest base value it may take.
+struct StatRule
+{
+    const char* name;
+    StatType type;
+    double minimum;
+    bool strictly;
+};
+
+// A converter without a duration would finish at once; without a gain it would spend its stock for nothing.
+constexpr StatRule ConverterStats[] = {
+    {"EssenceConverterDuration", StatType::EssenceConverterDuration, 0.0, true},
+    {"EssenceConverterGainMultiplier", StatType::EssenceConverterGainMultiplier, 0.0, true},
+};
+
+// Negative steps would push a cost below its floor or above its cap.
+constexpr StatRule SynthesisStats[] = {
+    {"EssenceSynthesisCostIncrease", StatType::EssenceSynthesisCostIncrease, 0.0, false},
+    {"EssenceSynthesisCostDecrease", StatType::EssenceSynthesisCostDecrease, 0.0, false},
+};
+
+// One optional number of the synthesis with its lowest value; absent, the component's own value stays.
+struct NumberRule
+{
+    const char* name;
+    double EssenceSynthesisData::*member;
+    double minimum;
+    bool strictly;
+};
+
+constexpr NumberRule RecalibrationNumbers[] = {
+    // The essence divisor, its exponent and the strain divisor: 0 would divide by zero or pay nothing.
+    {"recalibrationX", &EssenceSynthesisData::recalibrationX, 0.0, true},
+    {"recalibrationY", &EssenceSynthesisData::recalibrationY, 0.0, true},
+    {"recalibrationZ", &EssenceSynthesisData::recalibrationZ, 0.0, true},
+    {"recalibrationBaseTime", &EssenceSynthesisData::recalibrationBaseTime, 0.0, false},
+    {"recalibrationTimePerFragment", &EssenceSynthesisData::recalibrationTimePerFragment, 0.0, false},
+    {"recalibrationMinTime", &EssenceSynthesisData::recalibrationMinTime, 0.0, false},
+    {"recalibrationMaxTime", &EssenceSynthesisData::recalibrationMaxTime, 0.0, false},
+};
+
+std::string LowestText(double minimum, bool strictly)
+{
+    return std::string("must be ") + (strictly ? "above " : "at least ") + (minimum == 0.0 ? "0" : "1");
+}
+
+template <size_t N>
+std::map<StatType, UpgradableStat> ReadStats(ContentReader& reader, ContentAsset& asset, const StatRule (&rules)[N])
+{
+    std::map<StatType, UpgradableStat> out;
+    if (!asset.Require("UpgradableStats"))
+        return out;
+    const nlohmann::json& stats = asset.Object()->at("UpgradableStats");
+    if (!stats.is_object())
+    {
+        asset.Fault("UpgradableStats", "must map stat names to stats");
+        return out;
+    }
+    std::string known;
+    for (const StatRule& rule : rules)
+        known += std::string(known.empty() ? "" : ", ") + rule.name;
+    for (auto it = stats.begin(); it != stats.end(); ++it)
+    {
+        const std::string field = "UpgradableStats." + it.key();
+        const StatRule* rule = nullptr;
+        for (const StatRule& candidate : rules)
+            if (it.key() == candidate.name)
+                rule = &candidate;
+        if (!rule)
+        {
+            asset.Fault(field, "not a stat of this record (" + known + ")");
+            continue;
+        }
+        if (!it->is_object())
+        {
+            asset.Fault(field, "must be an object");
+            continue;
+        }
+        ContentAsset entry(reader, &*it, asset.Name(), field + ".");
+        entry.AllowFields({"baseValue", "Floored", "flipMultiplicativeColor"});
+        UpgradableStat stat;
+        stat.Floored = entry.Bool("Floored", stat.Floored);
+        stat.flipMultiplicativeColor = entry.Bool("flipMultiplicativeColor", stat.flipMultiplicativeColor);
+        if (entry.Require("baseValue"))
+        {
+            stat.baseValue = entry.Number("baseValue", stat.baseValue);
+            if (rule->strictly ? !(stat.baseValue > rule->minimum) : !(stat.baseValue >= rule->minimum))
+                entry.Fault("baseValue", LowestText(rule->minimum, rule->strictly));
+        }
+        stat.CacheStat();
+        out[rule->type] = stat;
+    }
+    for (const StatRule& rule : rules)
+        if (!stats.contains(rule.name))
+            asset.Fault(std::string("UpgradableStats.") + rule.name, "missing");
+    return out;
+}
+
+std::vector<std::unique_ptr<EssenceConverterData>> ReadConvertersDocument(ContentReader& reader)
+{
+    std::vector<std::unique_ptr<EssenceConverterData>> out;
+    std::set<EssenceType> seen;
+    for (ContentAsset& asset : reader.Assets("converters"))
+    {
+        asset.AllowFields({"name", "tags", "UpgradableStats"});
+        auto data = std::make_unique<EssenceConverterData>();
+        const std::size_t faultsBefore = reader.Faults().size();
+        if (asset.Require("name"))
+            data->essenceType = asset.Enum("name", EssenceType::None, EssenceTypeNames);
+        // A name with a fault of its own (missing, misspelt) is not judged again.
+        const bool nameRead = reader.Faults().size() == faultsBefore;
+        if (nameRead && data->essenceType == EssenceType::None)
+            asset.Fault("name", "None is no stock to convert");
+        else if (nameRead && !seen.insert(data->essenceType).second)
+            asset.Fault("name", "duplicate");
+        data->SetName(EssenceTypeName(data->essenceType));
+        data->tags = asset.Strings("tags", data->tags);
+        data->UpgradableStats = ReadStats(reader, asset, ConverterStats);
+        out.push_back(std::move(data));
+    }
+    for (const auto& [name, type] : EssenceTypeNames)
+        if (type != EssenceType::None && !seen.contains(type))
+            reader.Fault(std::string(name), "name", "missing: every stock has one converter");
+    return out;
+}
+
+std::unique_ptr<EssenceSynthesisData> ReadSynthesisDocument(ContentReader& reader)
+{
+    ContentAsset root = reader.RootAsset(std::string(TemporalRiftsContent::SynthesisAsset));
+    if (!root.Object())
+        return nullptr;
+    auto data = std::make_unique<EssenceSynthesisData>();
+    data->SetName(std::string(TemporalRiftsContent::SynthesisAsset));
+    root.AllowFields({"tags", "UpgradableStats", "recalibrationX", "recalibrationY", "recalibrationZ",
+                      "recalibrationBaseTime", "recalibrationTimePerFragment", "recalibrationMinTime",
+                      "recalibrationMaxTime"});
+    data->tags = root.Strings("tags", data->tags);
+    data->UpgradableStats = ReadStats(reader, root, SynthesisStats);
+    for (const NumberRule& rule : RecalibrationNumbers)
+    {
+        if (!root.Has(rule.name))
+            continue;
+        const double value = root.Number(rule.name, (*data).*rule.member);
+        if (rule.strictly ? !(value > rule.minimum) : !(value >= rule.minimum))
+            root.Fault(rule.name, LowestText(rule.minimum, rule.strictly));
+        else
+            (*data).*rule.member = value;
+    }
+    if (data->recalibrationMinTime > data->recalibrationMaxTime)
+        root.Fault("recalibrationMinTime", "must not exceed recalibrationMaxTime");
+    return data;
+}
+
+template <class Result, class Read>
+Result ReadText(std::string_view text, const std::string& file, std::vector<std::string>& faults, Read read)
+{
+    Result out{};
+    ContentReader reader(file);
+    if (reader.LoadText(text))
+        out = read(reader);
+    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
+    return out;
+}
+
+} // namespace
+
+std::vector<std::unique_ptr<EssenceConverterData>>
+TemporalRiftsContent::ReadConverters(std::string_view text, const std::string& file, std::vector<std::string>& faults)
+{
+    return ReadText<std::vector<std::unique_ptr<EssenceConverterData>>>(text, file, faults, ReadConvertersDocument);
+}
+
+std::unique_ptr<EssenceSynthesisData>
+TemporalRiftsContent::ReadSynthesis(std::string_view text, const std::string& file, std::vector<std::string>& faults)
+{
+    return ReadText<std::unique_ptr<EssenceSynthesisData>>(text, file, faults, ReadSynthesisDocument);
+}
+
+bool TemporalRiftsContent::Load(const std::filesystem::path& contentDirectory)
+{
+    std::vector<std::string> faults;
+    ContentReader converters("content/" + std::string(ConvertersFile));
+    std::vector<std::unique_ptr<EssenceConverterData>> convertersRead;
+    if (converters.LoadFile(contentDirectory / ConvertersFile))
+        convertersRead = ReadConvertersDocument(converters);
+    faults.insert(faults.end(), converters.Faults().begin(), converters.Faults().end());
+
+    ContentReader synthesis("content/" + std::string(SynthesisFile));
+    std::unique_ptr<EssenceSynthesisData> synthesisRead;
+    if (synthesis.LoadFile(contentDirectory / SynthesisFile))
+        synthesisRead = ReadSynthesisDocument(synthesis);
+    faults.insert(faults.end(), synthesis.Faults().begin(), synthesis.Faults().end());
+
+    if (!faults.empty() || !synthesisRead)
+    {
+        for (const std::string& fault : faults)
+            Engine::Log::Error(fault);
+        return false;
+    }
+    for (auto& converter : convertersRead)
+        Engine::DataAssets::Add(std::move(converter));
+    Engine::DataAssets::Add(std::move(synthesisRead));
+    return true;
+}
+
+std::vector<EssenceConverterData*> TemporalRiftsContent::LoadedConverters()
+{
+    return Engine::DataAssets::FindAll<EssenceConverterData>();
+}
+
+EssenceSynthesisData* TemporalRiftsContent::LoadedSynthesis()
+{
+    return Engine::DataAssets::Find<EssenceSynthesisData>(SynthesisAsset);
+}
+
+void TemporalRiftsContent::Apply(const EssenceConverterData& data, EssenceConverter& converter)
+{
+    converter.essenceType = data.essenceType;
+    converter.tags = data.tags;
+    converter.UpgradableStats = data.UpgradableStats;
+}
+
+void TemporalRiftsContent::Apply(const EssenceSynthesisData& data, EssenceSynthesis& synthesis)
+{
+    synthesis.tags = data.tags;
+    synthesis.UpgradableStats = data.UpgradableStats;
+    synthesis.recalibrationX = data.recalibrationX;
+    synthesis.recalibrationY = data.recalibrationY;
+    synthesis.recalibrationZ = data.recalibrationZ;
+    synthesis.recalibrationBaseTime = static_cast<float>(data.recalibrationBaseTime);
+    synthesis.recalibrationTimePerFragment = static_cast<float>(data.recalibrationTimePerFragment);
+    synthesis.recalibrationMinTime = static_cast<float>(data.recalibrationMinTime);
+    synthesis.recalibrationMaxTime = static_cast<float>(data.recalibrationMaxTime);
+}
+
+} // namespace TemporalRiftNamespace
