@@ -14,6 +14,7 @@
 #include "scene/FoundationScreen.h"
 #include "scene/GoalLine.h"
 #include "scene/ResearchScreen.h"
+#include "scene/RiftsScreen.h"
 #include "scene/UiKit.h"
 #include "scene/UnlockCards.h"
 #include "src/EventHorizonNameSpace/EhStatsManager.h"
@@ -187,7 +188,7 @@ void BuildGameScene(Engine::Scene& scene)
     BuildPlaceholderPanel(context, Tab::EnginesOfExpansion, "Engines of Expansion");
     BuildPlaceholderPanel(context, Tab::CollapseOfTime, "Collapse of Time");
     BuildPlaceholderPanel(context, Tab::ChronicleArchives, "Chronicle Archives");
-    BuildPlaceholderPanel(context, Tab::TemporalRifts, "Temporal Rifts");
+    BuildRiftsScreen(context);
 
     // Last: the tab bar wires its buttons to every layer view the screens above added.
     BuildTabBar(context);

@@ -1,0 +1,164 @@
+#include "scene/RiftsScreen.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/DataAssets.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "scene/UiKit.h"
+#include "scene/UpgradeCard.h"
+#include "src/TemporalRiftNamespace/EssenceConverter.h"
+#include "src/TemporalRiftNamespace/EssenceSynthesis.h"
+#include "src/TemporalRiftNamespace/TemporalRiftsContent.h"
+#include "src/TemporalRiftNamespace/TemporalRiftsProductionManager.h"
+#include "src/UpgradeSystem/UpgradeReferences.h"
+#include "src/UpgradeSystem/UpgradeSo.h"
+
+namespace Corvanta
+{
+
+using Engine::GameObject;
+using Engine::TextAnchor;
+using namespace TemporalRiftNamespace;
+
+namespace
+{
+
+constexpr float LineSpacing = 6;
+constexpr float ButtonWidth = 300;
+constexpr float BarHeight = 22;
+// Line height over font size, with room for the taller lines some texts ask for.
+constexpr float LineShare = 1.3f;
+
+// Texts rewritten every frame sit in holders of fixed height, so a new number stays inside its holder instead of
+// laying the whole panel out again each frame.
+Engine::Text& SteadyText(GameObject& parent, std::string name, float fontSize = UiKit::SmallSize)
+{
+    GameObject& holder = parent.OwnerScene().CreateObject<Engine::RectTransform>(std::move(name), &parent);
+    UiKit::Size(holder, -1, std::ceil(fontSize * LineShare));
+    return UiKit::MakeText(holder, "Text", "", fontSize, TextAnchor::MiddleLeft);
+}
+
+// A track with a fill that grows from the left.
+Engine::Image& ProgressBar(GameObject& parent, std::string name)
+{
+    Engine::Image& track =
+        Engine::UiFactory::CreatePanel(parent, std::move(name), UiKit::ButtonFace, static_cast<int>(BarHeight / 2));
+    UiKit::Size(track.GetGameObject(), -1, BarHeight);
+    Engine::Image& fill = Engine::UiFactory::CreateImage(track.GetGameObject(), "Fill", UiKit::Orange);
+    fill.SetType(Engine::Image::Type::Filled);
+    fill.SetFillMethod(Engine::Image::FillMethod::Horizontal);
+    fill.SetFillAmount(0.0f);
+    fill.SetRaycastTarget(false);
+    return fill;
+}
+
+// The lines of a row on the left, its button on the right.
+GameObject& LinesBesideButton(GameObject& row, Engine::Button*& button, const std::string& label)
+{
+    GameObject& body = UiKit::MakeRow(row, "Body", -1, UiKit::Spacing);
+    body.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
+    GameObject& lines = UiKit::MakeColumn(body, "Lines", LineSpacing);
+    UiKit::Size(lines, 0, -1, 1);
+    button = &UiKit::MakeButton(body, "Button", label, ButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
+    return lines;
+}
+
+EssenceConverter& BuildConverter(SceneContext& context, GameObject& list,
+                                 const RiftScriptables::EssenceConverterData& authored)
+{
+    auto& converter = context.LogicObject("Rifts." + authored.Name()).AddComponent<EssenceConverter>();
+    TemporalRiftsContent::Apply(authored, converter);
+
+    GameObject& row = UiKit::MakeColumn(list, "Converter " + authored.Name(), LineSpacing,
+                                        {UiKit::Padding, UiKit::Padding, 16, UiKit::Padding});
+    UiKit::AddBackground(row, UiKit::Bar);
+    context.RegisterId("Rifts.Converter." + authored.Name(), row);
+    converter.nameText = &SteadyText(row, "Name", UiKit::BodySize);
+    Engine::Button* button = nullptr;
+    GameObject& lines = LinesBesideButton(row, button, "Synthesize");
+    converter.conversionText = &SteadyText(lines, "Cost");
+    converter.gainText = &SteadyText(lines, "Gain");
+    converter.timerText = &SteadyText(lines, "Timer");
+    converter.conversionProgressBar = &ProgressBar(row, "Progress");
+    converter.convertButton = button;
+    converter.convertButtonText = &UiKit::LabelOf(*button);
+    context.RegisterId("Rifts.Convert." + authored.Name(), button->GetGameObject());
+    return converter;
+}
+
+void BuildRecalibration(SceneContext& context, GameObject& panel, EssenceSynthesis& synthesis)
+{
+    UiKit::Card card = UiKit::MakeCard(panel, "Recalibration", "Recalibration");
+    context.RegisterId("Rifts.Recalibration", *card.root);
+    UiKit::MakeText(*card.body, "Note",
+                    "Stabilizing turns all Eternum Essence into Stabilized Matrix Fragments and eases every "
+                    "converter back to its lowest cost. The more strained the converters, the more fragments.",
+                    UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+    synthesis.stabilizedMatrixFragmentsText = &SteadyText(*card.body, "Fragments", UiKit::BodySize);
+    Engine::Button* button = nullptr;
+    GameObject& lines = LinesBesideButton(*card.body, button, "Stabilize");
+    synthesis.matrixFragmentsToGainText = &SteadyText(lines, "Gain");
+    synthesis.recalibrationTimerText = &SteadyText(lines, "Timer");
+    synthesis.recalibrationProgressBar = &ProgressBar(*card.body, "Progress");
+    synthesis.recalibrationButton = button;
+    synthesis.recalibrationButtonText = &UiKit::LabelOf(*button);
+    context.RegisterId("Rifts.Stabilize", button->GetGameObject());
+}
+
+// Every upgrade paid in the currency, in the order the content lists them.
+void BuildUpgrades(SceneContext& context, GameObject& panel, const char* name, const std::string& title,
+                   UpgradeSystem::CurrencyType currency)
+{
+    UiKit::Card card = UiKit::MakeCard(panel, name, title);
+    context.RegisterId(std::string("Rifts.") + name, *card.root);
+    for (UpgradeSystem::UpgradeSo* upgrade : Engine::DataAssets::FindAll<UpgradeSystem::UpgradeSo>())
+    {
+        if (upgrade->costCurrencyType != currency)
+            continue;
+        UpgradeCard::Options options;
+        options.updateTimeScale = UpgradeCard::ChangesTimeScale(*upgrade);
+        UpgradeSystem::UpgradeReferences& upgradeCard = UpgradeCard::Build(*card.body, upgrade, options);
+        context.RegisterId(UpgradeCard::CardId(upgrade->guid), upgradeCard.GetGameObject());
+    }
+}
+
+} // namespace
+
+void BuildRiftsScreen(SceneContext& context)
+{
+    const RiftScriptables::EssenceSynthesisData* authored = TemporalRiftsContent::LoadedSynthesis();
+    if (!authored)
+        throw std::logic_error("Temporal Rifts content is not loaded");
+    GameObject& panel = context.Panel(SceneContext::Tab::TemporalRifts);
+
+    UiKit::Card intro = UiKit::MakeCard(panel, "Intro", "Temporal Rifts");
+    UiKit::MakeText(*intro.body, "Note",
+                    "Time runs backward here. Each synthesis spends a share of one realm's stock for Eternum "
+                    "Essence, makes that converter dearer and eases every other one.",
+                    UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+
+    auto& synthesis = context.LogicObject("Rifts.Synthesis").AddComponent<EssenceSynthesis>();
+    TemporalRiftsContent::Apply(*authored, synthesis);
+    UiKit::Card converters = UiKit::MakeCard(panel, "Converters", "Essence Converters");
+    context.RegisterId("Rifts.Converters", *converters.root);
+    for (const RiftScriptables::EssenceConverterData* converter : TemporalRiftsContent::LoadedConverters())
+        synthesis.essenceConverters.emplace_back(&BuildConverter(context, *converters.body, *converter));
+    BuildRecalibration(context, panel, synthesis);
+
+    auto& driver = context.LogicObject("Rifts.Production").AddComponent<TemporalRiftsProductionManager>();
+    driver.EssenceSynthesis = &synthesis;
+
+    BuildUpgrades(context, panel, "EssenceUpgrades", "Essence Upgrades", UpgradeSystem::CurrencyType::EternumEssence);
+    BuildUpgrades(context, panel, "MatrixUpgrades", "Matrix Upgrades",
+                  UpgradeSystem::CurrencyType::StabilizedMatrixFragments);
+}
+
+} // namespace Corvanta
