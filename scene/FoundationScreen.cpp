@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/DataAssets.h"
 #include "engine/core/GameObject.h"
@@ -17,20 +19,13 @@
 #include "src/FoundationOfProgressNameSpace/BuildingReferences.h"
 #include "src/FoundationOfProgressNameSpace/BuildingScriptables/BuildingData.h"
 #include "src/FoundationOfProgressNameSpace/BuildingScriptables/BuildingRowData.h"
-#include "src/FoundationOfProgressNameSpace/CelestialFoundry.h"
-#include "src/FoundationOfProgressNameSpace/EternityBeacon.h"
 #include "src/FoundationOfProgressNameSpace/FoundationOfProgressProductionManager.h"
-#include "src/FoundationOfProgressNameSpace/GalacticNexus.h"
-#include "src/FoundationOfProgressNameSpace/InfinityCrucible.h"
-#include "src/FoundationOfProgressNameSpace/NebulaGenerator.h"
-#include "src/FoundationOfProgressNameSpace/NovaSpire.h"
+#include "src/FoundationOfProgressNameSpace/FoundationTierClasses.h"
 #include "src/FoundationOfProgressNameSpace/Prestige/AutoPrestigeSlider.h"
 #include "src/FoundationOfProgressNameSpace/Prestige/BuildingActivator.h"
 #include "src/FoundationOfProgressNameSpace/Prestige/PrestigeManager.h"
 #include "src/FoundationOfProgressNameSpace/Prestige/ResurgenceUnlockData.h"
 #include "src/FoundationOfProgressNameSpace/Prestige/ResurgenceUnlockReferences.h"
-#include "src/FoundationOfProgressNameSpace/SingularityLoom.h"
-#include "src/FoundationOfProgressNameSpace/StarCradle.h"
 #include "src/FoundationOfProgressNameSpace/UI/AutomatedBuildingHider.h"
 #include "src/FoundationOfProgressNameSpace/UI/BuildingFoldout.h"
 #include "src/FoundationOfProgressNameSpace/UI/FoundationAutobuyerToggle.h"
@@ -142,13 +137,23 @@ BuildingReferences& BuildRow(SceneContext& context, GameObject& list, const std:
     return row;
 }
 
-template <class Tier> Building* AddBuilding(SceneContext& context, GameObject& list, const std::string& tier)
+template <class Tier>
+void AddBuilding(SceneContext& context, GameObject& list, FoundationOfProgressProductionManager& production)
 {
+    const std::string tier(Tier::Row.name);
     Tier& building = context.LogicObject("Foundation." + tier).AddComponent<Tier>();
     building.buildingData = &Authored<BuildingData>(tier);
     building.buildingUnlockKey = Authored<BuildingRowData>(tier).buildingUnlockKey;
     building.buildingReferences = &BuildRow(context, list, tier);
-    return &building;
+    production.*Tier::Row.slot = &building;
+}
+
+// The rows in table order, bottom tier first.
+template <std::size_t... Index>
+void AddBuildings(SceneContext& context, GameObject& list, FoundationOfProgressProductionManager& production,
+                  std::index_sequence<Index...>)
+{
+    (AddBuilding<std::tuple_element_t<Index, FoundationTierClasses>>(context, list, production), ...);
 }
 
 void BuildControls(SceneContext& context, GameObject& panel)
@@ -226,14 +231,8 @@ void BuildResets(SceneContext& context, GameObject& panel, Prestige::PrestigeMan
     GameObject& shop = UiKit::MakeColumn(*resurgence.body, "Shop", 8);
     context.RegisterId("Foundation.ResurgenceShop", shop);
     UiKit::MakeText(shop, "Caption", "<b>Resurgence Energy</b>", UiKit::BodySize);
-    manager.additionalBuildings = &BuildEntry(shop, "additionalBuildings");
-    manager.autoBuyNebulaGenerator = &BuildEntry(shop, "autoBuyNebulaGenerator");
-    manager.autoBuyCelestialFoundry = &BuildEntry(shop, "autoBuyCelestialFoundry");
-    manager.autoBuyNovaSpire = &BuildEntry(shop, "autoBuyNovaSpire");
-    manager.autoBuyGalacticNexus = &BuildEntry(shop, "autoBuyGalacticNexus");
-    manager.autoBuySingularityLoom = &BuildEntry(shop, "autoBuySingularityLoom");
-    manager.autoBuyEternityBeacon = &BuildEntry(shop, "autoBuyEternityBeacon");
-    manager.autoBuyInfinityCrucible = &BuildEntry(shop, "autoBuyInfinityCrucible");
+    for (const Prestige::ResurgenceEntryRow& row : Prestige::ResurgenceEntries)
+        manager.*row.entry = &BuildEntry(shop, std::string(row.name));
     // The entries appear after the first Resurgence (or once a run is well past the first unit).
     activator.prestigePanel = &shop;
 
@@ -275,14 +274,7 @@ void BuildFoundationScreen(SceneContext& context)
     foldout.expandedImage = buildings.arrow;
 
     GameObject& list = *buildings.content;
-    production.StarCradle = AddBuilding<StarCradle>(context, list, "StarCradle");
-    production.NebulaGenerator = AddBuilding<NebulaGenerator>(context, list, "NebulaGenerator");
-    production.CelestialFoundry = AddBuilding<CelestialFoundry>(context, list, "CelestialFoundry");
-    production.NovaSpire = AddBuilding<NovaSpire>(context, list, "NovaSpire");
-    production.GalacticNexus = AddBuilding<GalacticNexus>(context, list, "GalacticNexus");
-    production.SingularityLoom = AddBuilding<SingularityLoom>(context, list, "SingularityLoom");
-    production.EternityBeacon = AddBuilding<EternityBeacon>(context, list, "EternityBeacon");
-    production.InfinityCrucible = AddBuilding<InfinityCrucible>(context, list, "InfinityCrucible");
+    AddBuildings(context, list, production, std::make_index_sequence<FoundationTierTable::Count>());
 
     BuildResets(context, panel, manager, activator);
 }

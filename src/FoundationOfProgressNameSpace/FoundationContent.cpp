@@ -4,6 +4,8 @@
 
 #include "engine/core/DataAssets.h"
 #include "engine/core/Log.h"
+#include "src/FoundationOfProgressNameSpace/FoundationTierTable.h"
+#include "src/FoundationOfProgressNameSpace/Prestige/PrestigeManager.h"
 #include "src/Utilities/ContentReader.h"
 
 namespace FoundationOfProgressNameSpace
@@ -13,15 +15,15 @@ using BuildingScriptables::BuildingData;
 using BuildingScriptables::BuildingRowData;
 using Prestige::ResurgenceUnlockData;
 
-const std::array<std::string_view, 8> FoundationContent::TierNames = {
-    "StarCradle",    "NebulaGenerator", "CelestialFoundry", "NovaSpire",
-    "GalacticNexus", "SingularityLoom", "EternityBeacon",   "InfinityCrucible",
-};
+const std::array<std::string_view, 8> FoundationContent::TierNames = FoundationTierTable::Names;
 
-const std::array<std::string_view, 8> FoundationContent::EntryNames = {
-    "additionalBuildings",  "autoBuyNebulaGenerator", "autoBuyCelestialFoundry", "autoBuyNovaSpire",
-    "autoBuyGalacticNexus", "autoBuySingularityLoom", "autoBuyEternityBeacon",   "autoBuyInfinityCrucible",
-};
+const std::array<std::string_view, 8> FoundationContent::EntryNames = []
+{
+    std::array<std::string_view, 8> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = Prestige::ResurgenceEntries[i].name;
+    return names;
+}();
 
 namespace
 {

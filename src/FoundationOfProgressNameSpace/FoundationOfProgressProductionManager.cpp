@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "src/FoundationOfProgressNameSpace/Building.h"
 #include "src/FoundationOfProgressNameSpace/FoundationOfProductionEvents.h"
+#include "src/FoundationOfProgressNameSpace/FoundationTierTable.h"
 #include "src/StaticReferences.h"
 
 namespace FoundationOfProgressNameSpace
@@ -23,11 +24,9 @@ void FoundationOfProgressProductionManager::Update()
     {
         const float elapsed = std::abs(timeScale) * Engine::Time::DeltaTime();
         // Top tier first: buildings created in this frame already produce and create in it.
-        for (const Engine::Ref<Building>* building :
-             {&InfinityCrucible, &EternityBeacon, &SingularityLoom, &GalacticNexus, &NovaSpire, &CelestialFoundry,
-              &NebulaGenerator, &StarCradle})
+        for (auto row = FoundationTierTable::Rows.rbegin(); row != FoundationTierTable::Rows.rend(); ++row)
         {
-            if (Building* b = building->Get())
+            if (Building* b = (this->*row->slot).Get())
                 b->Produce(elapsed);
         }
     }

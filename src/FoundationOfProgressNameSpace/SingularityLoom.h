@@ -1,25 +1,15 @@
 #pragma once
 
-#include "src/FoundationOfProgressNameSpace/Building.h"
+#include "src/FoundationOfProgressNameSpace/BoundBuilding.h"
 
 namespace FoundationOfProgressNameSpace
 {
 
+extern template class BoundBuilding<Corvanta::SaveData::BuildingType::SingularityLoom>;
+
 // Bought with Quantum Seeds; produces Transcendent Filaments and creates Galactic Nexuses.
-class SingularityLoom : public Building
+class SingularityLoom : public BoundBuilding<Corvanta::SaveData::BuildingType::SingularityLoom>
 {
-public:
-    ::Corvanta::SaveData::FopBuilding& FopBuildingData() override;
-    void SetFopBuildingData(const ::Corvanta::SaveData::FopBuilding& value) override;
-    ::Corvanta::SaveData::FopBuilding& FopBuildingCreatedData() override;
-    void SetFopBuildingCreatedData(const ::Corvanta::SaveData::FopBuilding& value) override;
-    ::Corvanta::SaveData::FopBuildingStats& FopBuildingStatsData() override;
-    void SetFopBuildingStatsData(const ::Corvanta::SaveData::FopBuildingStats& value) override;
-    double RequiredCurrency() override;
-    void SetRequiredCurrency(double value) override;
-    double ProducedCurrency() override;
-    void SetProducedCurrency(double value) override;
-    bool AutoBuy() override;
 };
 
 } // namespace FoundationOfProgressNameSpace

@@ -1,26 +1,16 @@
 #pragma once
 
-#include "src/FoundationOfProgressNameSpace/Building.h"
+#include "src/FoundationOfProgressNameSpace/BoundBuilding.h"
 
 namespace FoundationOfProgressNameSpace
 {
 
+extern template class BoundBuilding<Corvanta::SaveData::BuildingType::StarCradle>;
+
 // The base tier: it produces Stellar Particles and is created by the Nebula Generators; it is never bought
 // automatically.
-class StarCradle : public Building
+class StarCradle : public BoundBuilding<Corvanta::SaveData::BuildingType::StarCradle>
 {
-public:
-    ::Corvanta::SaveData::FopBuilding& FopBuildingData() override;
-    void SetFopBuildingData(const ::Corvanta::SaveData::FopBuilding& value) override;
-    ::Corvanta::SaveData::FopBuilding& FopBuildingCreatedData() override;
-    void SetFopBuildingCreatedData(const ::Corvanta::SaveData::FopBuilding& value) override;
-    ::Corvanta::SaveData::FopBuildingStats& FopBuildingStatsData() override;
-    void SetFopBuildingStatsData(const ::Corvanta::SaveData::FopBuildingStats& value) override;
-    double RequiredCurrency() override;
-    void SetRequiredCurrency(double value) override;
-    double ProducedCurrency() override;
-    void SetProducedCurrency(double value) override;
-    bool AutoBuy() override;
 };
 
 } // namespace FoundationOfProgressNameSpace

@@ -133,12 +133,12 @@ void PrestigeManager::Ascend()
     FoundationOfProductionEvents::OnPrestigeTwo();
 }
 
-void PrestigeManager::BuyUnlock(const Engine::Ref<ResurgenceUnlockReferences>& entry, bool& flag)
+void PrestigeManager::BuyUnlock(const ResurgenceEntryRow& row)
 {
-    const ResurgenceUnlockReferences* e = entry.Get();
+    const ResurgenceUnlockReferences* e = (this->*row.entry).Get();
     if (!e || Refs::ResurgenceEnergy() < e->cost)
         return;
-    flag = true;
+    Refs::Ascendancy().*row.flag = true;
     Refs::SetResurgenceEnergy(Refs::ResurgenceEnergy() - e->cost);
     CalculateModifiers();
     ShowOrHideUpgrades();
@@ -146,63 +146,58 @@ void PrestigeManager::BuyUnlock(const Engine::Ref<ResurgenceUnlockReferences>& e
 
 void PrestigeManager::UnlockAdditionalBuildings()
 {
-    BuyUnlock(additionalBuildings, Refs::Ascendancy().AdditionalBuildings);
+    BuyUnlock(ResurgenceEntries[0]);
 }
 
 void PrestigeManager::UnlockAutoBuyNebulaGenerator()
 {
-    BuyUnlock(autoBuyNebulaGenerator, Refs::Ascendancy().AutobuyNebulaGenerator);
+    BuyUnlock(ResurgenceEntries[1]);
 }
 
 void PrestigeManager::UnlockAutoBuyCelestialFoundry()
 {
-    BuyUnlock(autoBuyCelestialFoundry, Refs::Ascendancy().AutobuyCelestialFoundry);
+    BuyUnlock(ResurgenceEntries[2]);
 }
 
 void PrestigeManager::UnlockAutoBuyNovaSpire()
 {
-    BuyUnlock(autoBuyNovaSpire, Refs::Ascendancy().AutobuyNovaSpire);
+    BuyUnlock(ResurgenceEntries[3]);
 }
 
 void PrestigeManager::UnlockAutoBuyGalacticNexus()
 {
-    BuyUnlock(autoBuyGalacticNexus, Refs::Ascendancy().AutobuyGalacticNexus);
+    BuyUnlock(ResurgenceEntries[4]);
 }
 
 void PrestigeManager::UnlockAutoBuySingularityLoom()
 {
-    BuyUnlock(autoBuySingularityLoom, Refs::Ascendancy().AutobuySingularityLoom);
+    BuyUnlock(ResurgenceEntries[5]);
 }
 
 void PrestigeManager::UnlockAutoBuyEternityBeacon()
 {
-    BuyUnlock(autoBuyEternityBeacon, Refs::Ascendancy().AutobuyEternityBeacon);
+    BuyUnlock(ResurgenceEntries[6]);
 }
 
 void PrestigeManager::UnlockAutoBuyInfinityCrucible()
 {
-    BuyUnlock(autoBuyInfinityCrucible, Refs::Ascendancy().AutobuyInfinityCrucible);
+    BuyUnlock(ResurgenceEntries[7]);
 }
 
 void PrestigeManager::ShowOrHideUpgrades()
 {
     const auto& a = Refs::Ascendancy();
-    // The key is read only while the entry is not owned yet.
-    const bool celestialFoundry = !a.AutobuyCelestialFoundry && KeyUnlocked(UnlockKeys::CelestialFoundry);
-    const bool novaSpire = !a.AutobuyNovaSpire && KeyUnlocked(UnlockKeys::NovaSpire);
-    const bool galacticNexus = !a.AutobuyGalacticNexus && KeyUnlocked(UnlockKeys::GalacticNexus);
-    const bool singularityLoom = !a.AutobuySingularityLoom && KeyUnlocked(UnlockKeys::SingularityLoom);
-    const bool eternityBeacon = !a.AutobuyEternityBeacon && KeyUnlocked(UnlockKeys::EternityBeacon);
-    const bool infinityCrucible = !a.AutobuyInfinityCrucible && KeyUnlocked(UnlockKeys::InfinityCrucible);
-
-    Show(additionalBuildings, false);
-    Show(autoBuyNebulaGenerator, !a.AutobuyNebulaGenerator);
-    Show(autoBuyCelestialFoundry, celestialFoundry);
-    Show(autoBuyNovaSpire, novaSpire);
-    Show(autoBuyGalacticNexus, galacticNexus);
-    Show(autoBuySingularityLoom, singularityLoom);
-    Show(autoBuyEternityBeacon, eternityBeacon);
-    Show(autoBuyInfinityCrucible, infinityCrucible);
+    for (const ResurgenceEntryRow& row : ResurgenceEntries)
+    {
+        // The key is read only while the entry is not bought yet.
+        const bool bought = a.*row.flag;
+        bool offered = false;
+        if (row.offered == ResurgenceEntryRow::Offered::UntilBought)
+            offered = !bought;
+        else if (row.offered == ResurgenceEntryRow::Offered::WithKeyUntilBought)
+            offered = !bought && KeyUnlocked(row.key);
+        Show(this->*row.entry, offered);
+    }
 
     FoundationOfProductionEvents::OnAutomatedBuildingsHideShow();
 }
@@ -252,19 +247,9 @@ void PrestigeManager::OnDisable()
 
 void PrestigeManager::Start()
 {
-    const auto bind = [this](const Engine::Ref<ResurgenceUnlockReferences>& entry, void (PrestigeManager::*handler)())
-    {
-        if (ResurgenceUnlockReferences* e = entry.Get(); e && e->unlockButton)
-            e->unlockButton->onClick.AddListener(this, handler);
-    };
-    bind(additionalBuildings, &PrestigeManager::UnlockAdditionalBuildings);
-    bind(autoBuyNebulaGenerator, &PrestigeManager::UnlockAutoBuyNebulaGenerator);
-    bind(autoBuyCelestialFoundry, &PrestigeManager::UnlockAutoBuyCelestialFoundry);
-    bind(autoBuyNovaSpire, &PrestigeManager::UnlockAutoBuyNovaSpire);
-    bind(autoBuyGalacticNexus, &PrestigeManager::UnlockAutoBuyGalacticNexus);
-    bind(autoBuySingularityLoom, &PrestigeManager::UnlockAutoBuySingularityLoom);
-    bind(autoBuyEternityBeacon, &PrestigeManager::UnlockAutoBuyEternityBeacon);
-    bind(autoBuyInfinityCrucible, &PrestigeManager::UnlockAutoBuyInfinityCrucible);
+    for (const ResurgenceEntryRow& row : ResurgenceEntries)
+        if (ResurgenceUnlockReferences* e = (this->*row.entry).Get(); e && e->unlockButton)
+            e->unlockButton->onClick.AddListener(this, row.unlock);
     if (Engine::Button* button = resurgenceButton.Get())
         button->onClick.AddListener(this, &PrestigeManager::Prestige);
     if (Engine::Button* button = ascendancyButton.Get())
@@ -281,11 +266,9 @@ void PrestigeManager::Update()
     if (!Refs::Ascendancy().AllOwned())
     {
         const double energy = Refs::ResurgenceEnergy();
-        for (const auto* entry :
-             {&additionalBuildings, &autoBuyNebulaGenerator, &autoBuyCelestialFoundry, &autoBuyNovaSpire,
-              &autoBuyGalacticNexus, &autoBuySingularityLoom, &autoBuyEternityBeacon, &autoBuyInfinityCrucible})
+        for (const ResurgenceEntryRow& row : ResurgenceEntries)
         {
-            if (ResurgenceUnlockReferences* e = entry->Get(); e && e->unlockButton)
+            if (ResurgenceUnlockReferences* e = (this->*row.entry).Get(); e && e->unlockButton)
                 e->unlockButton->SetInteractable(energy >= e->cost);
         }
     }
