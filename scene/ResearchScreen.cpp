@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/DataAssets.h"
 #include "engine/core/GameObject.h"
@@ -26,13 +28,10 @@
 #include "src/FoundationOfProgressNameSpace/NovaSpire.h"
 #include "src/FoundationOfProgressNameSpace/SingularityLoom.h"
 #include "src/FoundationOfProgressNameSpace/StarCradle.h"
-#include "src/RealmOfResearchNamespace/CollapseEngine.h"
-#include "src/RealmOfResearchNamespace/DarkArchitect.h"
 #include "src/RealmOfResearchNamespace/FopConsumptionManager.h"
-#include "src/RealmOfResearchNamespace/FractureLoom.h"
 #include "src/RealmOfResearchNamespace/RealmOfResearchProductionManager.h"
 #include "src/RealmOfResearchNamespace/ResearchContent.h"
-#include "src/RealmOfResearchNamespace/SingularityVault.h"
+#include "src/RealmOfResearchNamespace/ResearchTierClasses.h"
 #include "src/RealmOfResearchNamespace/UI/CategorySetter.h"
 #include "src/RealmOfResearchNamespace/UI/MaxedResearchHider.h"
 #include "src/RealmOfResearchNamespace/UI/ResearchBuildingFoldout.h"
@@ -41,7 +40,6 @@
 #include "src/RealmOfResearchNamespace/UI/UpgradeEnabledSetter.h"
 #include "src/RealmOfResearchNamespace/Upgrades/ForUpgrade.h"
 #include "src/RealmOfResearchNamespace/Upgrades/ForUpgradeManager.h"
-#include "src/RealmOfResearchNamespace/VoidScribe.h"
 #include "src/UnlockNexus/UnlockContent.h"
 #include "src/UnlockNexus/UnlockTreeData.h"
 #include "src/UpgradeSystem/UpgradeReferences.h"
@@ -140,18 +138,27 @@ BuildingReferences& BuildRow(GameObject& list, const ResearchData& data)
 }
 
 template <class Tier>
-Researcher& AddResearcher(SceneContext& context, const TreeShown& shown, GameObject& list, std::string_view tier,
-                          ResearcherType type, FopConsumptionManager& drain)
+void AddResearcher(SceneContext& context, const TreeShown& shown, GameObject& list, FopConsumptionManager& drain,
+                   RealmOfResearchProductionManager& production)
 {
+    const std::string_view tier = Tier::Row.name;
     ResearchData& data = Authored(tier);
     Tier& researcher = context.LogicObject("Research." + std::string(tier)).AddComponent<Tier>();
     researcher.buildingData = &data;
-    researcher.researcherType = type;
+    researcher.researcherType = Tier::Row.type;
     researcher.fopConsumptionManager = &drain;
     BuildingReferences& row = BuildRow(list, data);
     researcher.buildingReferences = &row;
     shown.Register(context, "Research.Row." + std::string(tier), row.GetGameObject());
-    return researcher;
+    production.*Tier::Row.slot = &researcher;
+}
+
+// The rows in table order, bottom tier first.
+template <std::size_t... Index>
+void AddResearchers(SceneContext& context, const TreeShown& shown, GameObject& list, FopConsumptionManager& drain,
+                    RealmOfResearchProductionManager& production, std::index_sequence<Index...>)
+{
+    (AddResearcher<std::tuple_element_t<Index, ResearchTierClasses>>(context, shown, list, drain, production), ...);
 }
 
 void BuildResearchers(SceneContext& context, const TreeShown& shown, GameObject& panel)
@@ -169,17 +176,7 @@ void BuildResearchers(SceneContext& context, const TreeShown& shown, GameObject&
     toggle.expandedImage = foldout.arrow;
 
     GameObject& list = *foldout.content;
-    const auto& names = ResearchContent::TierNames;
-    production.VoidScribe =
-        &AddResearcher<VoidScribe>(context, shown, list, names[0], ResearcherType::VoidScribe, drain);
-    production.FractureLoom =
-        &AddResearcher<FractureLoom>(context, shown, list, names[1], ResearcherType::FractureLoom, drain);
-    production.DarkArchitect =
-        &AddResearcher<DarkArchitect>(context, shown, list, names[2], ResearcherType::DarkArchitect, drain);
-    production.CollapseEngine =
-        &AddResearcher<CollapseEngine>(context, shown, list, names[3], ResearcherType::CollapseEngine, drain);
-    production.SingularityVault =
-        &AddResearcher<SingularityVault>(context, shown, list, names[4], ResearcherType::SungularityVault, drain);
+    AddResearchers(context, shown, list, drain, production, std::make_index_sequence<ResearchTierTable::Count>());
 }
 
 UpgradeSystem::UpgradeSo* SoldUpgrade(const std::string& guid)

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "src/RealmOfResearchNamespace/Researcher.h"
+#include "src/RealmOfResearchNamespace/BoundResearcher.h"
 
 namespace RealmOfResearchNamespace
 {
 
+extern template class BoundResearcher<ResearcherType::CollapseEngine>;
+
 // Creates Dark Architects; bought with Entropy Fragments, never automatically.
-class CollapseEngine : public Researcher
+class CollapseEngine : public BoundResearcher<ResearcherType::CollapseEngine>
 {
-public:
-    ::Corvanta::SaveData::RorBuilding& BuildingData() override;
-    void SetBuildingData(const ::Corvanta::SaveData::RorBuilding& value) override;
-    ::Corvanta::SaveData::RorBuilding& BuildingCreatedData() override;
-    void SetBuildingCreatedData(const ::Corvanta::SaveData::RorBuilding& value) override;
-    double RequiredCurrency() override;
-    void SetRequiredCurrency(double value) override;
-    bool AutoBuy() override;
 };
 
 } // namespace RealmOfResearchNamespace

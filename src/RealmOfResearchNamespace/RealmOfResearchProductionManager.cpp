@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "src/RealmOfResearchNamespace/FopConsumptionManager.h"
 #include "src/RealmOfResearchNamespace/RealmOfResearchEvents.h"
+#include "src/RealmOfResearchNamespace/ResearchTierTable.h"
 #include "src/RealmOfResearchNamespace/Researcher.h"
 #include "src/StaticReferences.h"
 
@@ -28,10 +29,9 @@ void RealmOfResearchProductionManager::Update()
     if (RealmOfResearchNamespace::FopConsumptionManager* consumption = FopConsumptionManager.Get())
         consumption->Drain(elapsed);
     // Top tier first: units created in this step already produce or create in it.
-    for (const Engine::Ref<Researcher>* tier :
-         {&SingularityVault, &CollapseEngine, &DarkArchitect, &FractureLoom, &VoidScribe})
+    for (auto row = ResearchTierTable::Rows.rbegin(); row != ResearchTierTable::Rows.rend(); ++row)
     {
-        if (Researcher* researcher = tier->Get())
+        if (Researcher* researcher = (this->*row->slot).Get())
             researcher->Produce(elapsed);
     }
     RealmOfResearchEvents::OnUpdateUI();

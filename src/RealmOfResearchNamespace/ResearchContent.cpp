@@ -5,6 +5,7 @@
 
 #include "engine/core/DataAssets.h"
 #include "engine/core/Log.h"
+#include "src/RealmOfResearchNamespace/ResearchTierTable.h"
 #include "src/UnlockNexus/UnlockContent.h"
 #include "src/UnlockNexus/UnlockTreeData.h"
 #include "src/UpgradeSystem/CotUpgradeSO.h"
@@ -19,9 +20,7 @@ using ::Corvanta::Utilities::ContentReader;
 using ResearchScriptables::ResearchData;
 using ResearchScriptables::ResearchPanelData;
 
-const std::array<std::string_view, 5> ResearchContent::TierNames = {
-    "VoidScribe", "FractureLoom", "DarkArchitect", "CollapseEngine", "SingularityVault",
-};
+const std::array<std::string_view, 5> ResearchContent::TierNames = ResearchTierTable::Names;
 
 namespace
 {

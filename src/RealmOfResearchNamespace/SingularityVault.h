@@ -1,21 +1,15 @@
 #pragma once
 
-#include "src/RealmOfResearchNamespace/Researcher.h"
+#include "src/RealmOfResearchNamespace/BoundResearcher.h"
 
 namespace RealmOfResearchNamespace
 {
 
+extern template class BoundResearcher<ResearcherType::SungularityVault>;
+
 // The top tier: creates Collapse Engines; bought with Entropy Fragments, never automatically.
-class SingularityVault : public Researcher
+class SingularityVault : public BoundResearcher<ResearcherType::SungularityVault>
 {
-public:
-    ::Corvanta::SaveData::RorBuilding& BuildingData() override;
-    void SetBuildingData(const ::Corvanta::SaveData::RorBuilding& value) override;
-    ::Corvanta::SaveData::RorBuilding& BuildingCreatedData() override;
-    void SetBuildingCreatedData(const ::Corvanta::SaveData::RorBuilding& value) override;
-    double RequiredCurrency() override;
-    void SetRequiredCurrency(double value) override;
-    bool AutoBuy() override;
 };
 
 } // namespace RealmOfResearchNamespace
