@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -28,11 +29,105 @@ bool ParseSeconds(const std::string& text, double& out)
     out = std::strtod(text.c_str(), &end);
     return end == text.c_str() + text.size() && std::isfinite(out) && out >= 0;
 }
-
 // The longest run the engine clock can count, in whole seconds.
 const double MaximumSeconds = std::floor(static_cast<double>(std::numeric_limits<Engine::Time::Ticks>::max()) /
                                          static_cast<double>(Engine::Time::TicksPerSecond)) -
                               1;
+
+// Every flag once: parsing and --help both read this table.
+struct Flag
+{
+    const char* name;
+    const char* alias;   // another spelling, or null
+    const char* value;   // the value's name in --help; null for a flag without a value
+    const char* help[2]; // one or two lines of --help
+    // Stores the value (or just the flag); false with `error` set when the value does not fit.
+    bool (*apply)(AppOptions& options, const std::string& value, std::string& error);
+};
+
+const Flag Flags[] = {
+    {"--data-dir",
+     nullptr,
+     "DIR",
+     {"where the save file and preferences live", "(default $XDG_DATA_HOME/corvanta, else ~/.local/share/corvanta)"},
+     [](AppOptions& o, const std::string& v, std::string&)
+     {
+         o.dataDirectory = v;
+         return true;
+     }},
+    {"--headless",
+     nullptr,
+     nullptr,
+     {"run the frame loop without a window, at a fixed 1/60 s step", nullptr},
+     [](AppOptions& o, const std::string&, std::string&) { return o.headless = true; }},
+    {"--frames",
+     nullptr,
+     "N",
+     {"stop after N frames", nullptr},
+     [](AppOptions& o, const std::string& v, std::string& error)
+     {
+         if (ParseCount(v, o.frames))
+             return true;
+         error = "--frames needs a whole number of frames, not '" + v + "'";
+         return false;
+     }},
+    {"--seconds",
+     nullptr,
+     "S",
+     {"stop after S seconds of game time", nullptr},
+     [](AppOptions& o, const std::string& v, std::string& error)
+     {
+         if (!ParseSeconds(v, o.seconds))
+         {
+             error = "--seconds needs a number of seconds, not '" + v + "'";
+             return false;
+         }
+         if (o.seconds > MaximumSeconds)
+         {
+             error = "--seconds " + v + " is too long to run: the clock counts at most " +
+                     std::to_string(static_cast<long long>(MaximumSeconds)) + " seconds";
+             return false;
+         }
+         return true;
+     }},
+    {"--screenshot",
+     nullptr,
+     "FILE",
+     {"render the last frame, write it as PNG and exit", nullptr},
+     [](AppOptions& o, const std::string& v, std::string&)
+     {
+         o.screenshot = v;
+         return true;
+     }},
+    {"--scene",
+     nullptr,
+     "NAME",
+     {"open another scene than the game", nullptr},
+     [](AppOptions& o, const std::string& v, std::string&)
+     {
+         o.scene = v;
+         return true;
+     }},
+    {"--help",
+     "-h",
+     nullptr,
+     {"show this help", nullptr},
+     [](AppOptions& o, const std::string&, std::string&) { return o.help = true; }},
+    {"--version",
+     nullptr,
+     nullptr,
+     {"show the version", nullptr},
+     [](AppOptions& o, const std::string&, std::string&) { return o.version = true; }},
+};
+
+const Flag* Find(const std::string& flag)
+{
+    for (const Flag& entry : Flags)
+        if (flag == entry.name || (entry.alias && flag == entry.alias))
+            return &entry;
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, std::string& error)
@@ -57,122 +152,44 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
             inlineValue = flag.substr(eq + 1);
             flag.resize(eq);
         }
-        auto value = [&](std::string& out) -> bool
+        const Flag* entry = Find(flag);
+        if (!entry)
         {
-            if (inlineValue)
-            {
-                out = *inlineValue;
-            }
-            else if (i + 1 < arguments.size())
-            {
-                out = arguments[++i];
-            }
-            else
-            {
-                error = "option " + flag + " needs a value";
-                return false;
-            }
-            if (out.empty())
-            {
-                error = "option " + flag + " needs a non-empty value";
-                return false;
-            }
-            return true;
-        };
-        auto noValue = [&]() -> bool
+            error = flag.starts_with("-") ? "unknown option " + flag : "unexpected argument '" + flag + "'";
+            return std::nullopt;
+        }
+        std::string value;
+        if (!entry->value)
         {
             if (inlineValue)
             {
                 error = "option " + flag + " takes no value";
-                return false;
-            }
-            return true;
-        };
-
-        std::string text;
-        if (flag == "--data-dir")
-        {
-            if (!value(options.dataDirectory))
-            {
                 return std::nullopt;
             }
-        }
-        else if (flag == "--headless")
-        {
-            if (!noValue())
-            {
-                return std::nullopt;
-            }
-            options.headless = true;
-        }
-        else if (flag == "--frames")
-        {
-            if (!value(text))
-            {
-                return std::nullopt;
-            }
-            if (!ParseCount(text, options.frames))
-            {
-                error = "--frames needs a whole number of frames, not '" + text + "'";
-                return std::nullopt;
-            }
-        }
-        else if (flag == "--seconds")
-        {
-            if (!value(text))
-            {
-                return std::nullopt;
-            }
-            if (!ParseSeconds(text, options.seconds))
-            {
-                error = "--seconds needs a number of seconds, not '" + text + "'";
-                return std::nullopt;
-            }
-            if (options.seconds > MaximumSeconds)
-            {
-                error = "--seconds " + text + " is too long to run: the clock counts at most " +
-                        std::to_string(static_cast<long long>(MaximumSeconds)) + " seconds";
-                return std::nullopt;
-            }
-        }
-        else if (flag == "--screenshot")
-        {
-            if (!value(options.screenshot))
-            {
-                return std::nullopt;
-            }
-        }
-        else if (flag == "--scene")
-        {
-            if (!value(options.scene))
-            {
-                return std::nullopt;
-            }
-        }
-        else if (flag == "--help" || flag == "-h")
-        {
-            if (!noValue())
-            {
-                return std::nullopt;
-            }
-            options.help = true;
-        }
-        else if (flag == "--version")
-        {
-            if (!noValue())
-            {
-                return std::nullopt;
-            }
-            options.version = true;
-        }
-        else if (flag.starts_with("-"))
-        {
-            error = "unknown option " + flag;
-            return std::nullopt;
         }
         else
         {
-            error = "unexpected argument '" + flag + "'";
+            if (inlineValue)
+            {
+                value = *inlineValue;
+            }
+            else if (i + 1 < arguments.size())
+            {
+                value = arguments[++i];
+            }
+            else
+            {
+                error = "option " + flag + " needs a value";
+                return std::nullopt;
+            }
+            if (value.empty())
+            {
+                error = "option " + flag + " needs a non-empty value";
+                return std::nullopt;
+            }
+        }
+        if (!entry->apply(options, value, error))
+        {
             return std::nullopt;
         }
     }
@@ -181,17 +198,23 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
 
 std::string AppOptions::Usage()
 {
-    return "Usage: corvanta [options]\n"
-           "\n"
-           "  --data-dir DIR       where the save file and preferences live\n"
-           "                       (default $XDG_DATA_HOME/corvanta, else ~/.local/share/corvanta)\n"
-           "  --headless           run the frame loop without a window, at a fixed 1/60 s step\n"
-           "  --frames N           stop after N frames\n"
-           "  --seconds S          stop after S seconds of game time\n"
-           "  --screenshot FILE    render the last frame, write it as PNG and exit\n"
-           "  --scene NAME         open another scene than the game\n"
-           "  --help               show this help\n"
-           "  --version            show the version\n";
+    constexpr std::size_t column = 21;
+    std::string usage = "Usage: corvanta [options]\n\n";
+    for (const Flag& entry : Flags)
+    {
+        std::string label = entry.name;
+        if (entry.value)
+        {
+            label += std::string(" ") + entry.value;
+        }
+        label.resize(std::max(label.size() + 1, column), ' ');
+        usage += "  " + label + entry.help[0] + "\n";
+        if (entry.help[1])
+        {
+            usage += std::string(2 + column, ' ') + entry.help[1] + "\n";
+        }
+    }
+    return usage;
 }
 
 } // namespace Corvanta

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,3 +140,56 @@ TEST_F(AppRunTests, HelpAndVersionExitZero)
 }
 
 } // namespace
+
+namespace
+{
+
+// The flags named in a text: every "--word" that starts a line of --help, or that a README table row names in its
+// first column.
+std::set<std::string> FlagsIn(const std::string& text, bool tableRows)
+{
+    std::set<std::string> flags;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+    {
+        std::string part = line;
+        if (tableRows)
+        {
+            if (!line.starts_with("| `"))
+                continue;
+            part = line.substr(0, line.find('|', 1));
+        }
+        else if (!line.starts_with("  --"))
+        {
+            continue;
+        }
+        for (std::size_t at = part.find("--"); at != std::string::npos; at = part.find("--", at + 2))
+        {
+            std::size_t end = at + 2;
+            while (end < part.size() && (std::isalnum(static_cast<unsigned char>(part[end])) || part[end] == '-'))
+                ++end;
+            flags.insert(part.substr(at, end - at));
+            if (!tableRows)
+                break;
+        }
+    }
+    return flags;
+}
+
+} // namespace
+
+TEST(AppOptionsTests, TheReadmeFlagTableAndHelpListTheSameFlags)
+{
+    std::ifstream in(std::filesystem::path(CORVANTA_DATA_ROOT) / "README.md");
+    ASSERT_TRUE(in);
+    std::ostringstream readme;
+    readme << in.rdbuf();
+    const std::string text = readme.str();
+    const std::size_t table = text.find("| flag | meaning |");
+    ASSERT_NE(table, std::string::npos);
+    const std::string rows = text.substr(table, text.find("\n\n", table) - table);
+
+    const std::set<std::string> help = FlagsIn(AppOptions::Usage(), false);
+    EXPECT_EQ(FlagsIn(rows, true), help);
+    EXPECT_TRUE(help.contains("--data-dir") && help.contains("--version")) << AppOptions::Usage();
+}
