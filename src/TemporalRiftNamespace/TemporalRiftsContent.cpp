@@ -1,7 +1,6 @@
 #include "src/TemporalRiftNamespace/TemporalRiftsContent.h"
 
 #include <map>
-#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -43,26 +42,6 @@ constexpr StatRule ConverterStats[] = {
 constexpr StatRule SynthesisStats[] = {
     {"EssenceSynthesisCostIncrease", StatType::EssenceSynthesisCostIncrease, 0.0, false},
     {"EssenceSynthesisCostDecrease", StatType::EssenceSynthesisCostDecrease, 0.0, false},
-};
-
-// One optional number of the synthesis with its lowest value; absent, the component's own value stays.
-struct NumberRule
-{
-    const char* name;
-    double EssenceSynthesisData::*member;
-    double minimum;
-    bool strictly;
-};
-
-constexpr NumberRule RecalibrationNumbers[] = {
-    // The essence divisor, its exponent and the strain divisor: 0 would divide by zero or pay nothing.
-    {"recalibrationX", &EssenceSynthesisData::recalibrationX, 0.0, true},
-    {"recalibrationY", &EssenceSynthesisData::recalibrationY, 0.0, true},
-    {"recalibrationZ", &EssenceSynthesisData::recalibrationZ, 0.0, true},
-    {"recalibrationBaseTime", &EssenceSynthesisData::recalibrationBaseTime, 0.0, false},
-    {"recalibrationTimePerFragment", &EssenceSynthesisData::recalibrationTimePerFragment, 0.0, false},
-    {"recalibrationMinTime", &EssenceSynthesisData::recalibrationMinTime, 0.0, false},
-    {"recalibrationMaxTime", &EssenceSynthesisData::recalibrationMaxTime, 0.0, false},
 };
 
 std::string LowestText(double minimum, bool strictly)
@@ -122,31 +101,25 @@ std::map<StatType, UpgradableStat> ReadStats(ContentReader& reader, ContentAsset
     return out;
 }
 
+// The converters' names: every stock once, None is none.
+constexpr std::string_view ConverterNames[] = {"StellarParticles", "EntropyFragments", "Chronotons", "TemporalWorkers",
+                                               "Chronicles"};
+
 std::vector<std::unique_ptr<EssenceConverterData>> ReadConvertersDocument(ContentReader& reader)
 {
     std::vector<std::unique_ptr<EssenceConverterData>> out;
-    std::set<EssenceType> seen;
-    for (ContentAsset& asset : reader.Assets("converters"))
-    {
-        asset.AllowFields({"name", "tags", "UpgradableStats"});
-        auto data = std::make_unique<EssenceConverterData>();
-        const std::size_t faultsBefore = reader.Faults().size();
-        if (asset.Require("name"))
-            data->essenceType = asset.Enum("name", EssenceType::None, EssenceTypeNames);
-        // A name with a fault of its own (missing, misspelt) is not judged again.
-        const bool nameRead = reader.Faults().size() == faultsBefore;
-        if (nameRead && data->essenceType == EssenceType::None)
-            asset.Fault("name", "None is no stock to convert");
-        else if (nameRead && !seen.insert(data->essenceType).second)
-            asset.Fault("name", "duplicate");
-        data->SetName(EssenceTypeName(data->essenceType));
-        data->tags = asset.Strings("tags", data->tags);
-        data->UpgradableStats = ReadStats(reader, asset, ConverterStats);
-        out.push_back(std::move(data));
-    }
-    for (const auto& [name, type] : EssenceTypeNames)
-        if (type != EssenceType::None && !seen.contains(type))
-            reader.Fault(std::string(name), "name", "missing: every stock has one converter");
+    reader.NamedAssets("converters", ConverterNames, "not one of the five stocks a converter spends",
+                       [&](ContentAsset& asset)
+                       {
+                           auto data = std::make_unique<EssenceConverterData>();
+                           data->SetName(asset.Name());
+                           for (const auto& [name, type] : EssenceTypeNames)
+                               if (name == asset.Name())
+                                   data->essenceType = type;
+                           asset.ReadFields(*data, {}, {"name", "UpgradableStats"});
+                           data->UpgradableStats = ReadStats(reader, asset, ConverterStats);
+                           out.push_back(std::move(data));
+                       });
     return out;
 }
 
@@ -157,21 +130,8 @@ std::unique_ptr<EssenceSynthesisData> ReadSynthesisDocument(ContentReader& reade
         return nullptr;
     auto data = std::make_unique<EssenceSynthesisData>();
     data->SetName(std::string(TemporalRiftsContent::SynthesisAsset));
-    root.AllowFields({"tags", "UpgradableStats", "recalibrationX", "recalibrationY", "recalibrationZ",
-                      "recalibrationBaseTime", "recalibrationTimePerFragment", "recalibrationMinTime",
-                      "recalibrationMaxTime"});
-    data->tags = root.Strings("tags", data->tags);
+    root.ReadFields(*data, {}, {"UpgradableStats"});
     data->UpgradableStats = ReadStats(reader, root, SynthesisStats);
-    for (const NumberRule& rule : RecalibrationNumbers)
-    {
-        if (!root.Has(rule.name))
-            continue;
-        const double value = root.Number(rule.name, (*data).*rule.member);
-        if (rule.strictly ? !(value > rule.minimum) : !(value >= rule.minimum))
-            root.Fault(rule.name, LowestText(rule.minimum, rule.strictly));
-        else
-            (*data).*rule.member = value;
-    }
     if (data->recalibrationMinTime > data->recalibrationMaxTime)
         root.Fault("recalibrationMinTime", "must not exceed recalibrationMaxTime");
     return data;

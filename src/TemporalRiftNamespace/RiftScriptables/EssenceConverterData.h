@@ -8,6 +8,7 @@
 #include "src/TemporalRiftNamespace/EssenceType.h"
 #include "src/UpgradeSystem/StatType.h"
 #include "src/UpgradeSystem/UpgradableStat.h"
+#include "src/Utilities/ContentFields.h"
 
 namespace TemporalRiftNamespace::RiftScriptables
 {
@@ -19,7 +20,13 @@ class EssenceConverterData : public Engine::DataAsset
 public:
     EssenceType essenceType = EssenceType::None;
     std::vector<std::string> tags;
+    // Read by the loader with the stats each record must hold.
     std::map<UpgradeSystem::StatType, UpgradeSystem::UpgradableStat> UpgradableStats;
+
+    template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+    {
+        visit.Texts("tags", self.tags, "must not be empty");
+    }
 };
 
 } // namespace TemporalRiftNamespace::RiftScriptables

@@ -7,6 +7,7 @@
 #include "engine/core/DataAsset.h"
 #include "src/UpgradeSystem/StatType.h"
 #include "src/UpgradeSystem/UpgradableStat.h"
+#include "src/Utilities/ContentFields.h"
 
 namespace TemporalRiftNamespace::RiftScriptables
 {
@@ -25,6 +26,20 @@ public:
     double recalibrationTimePerFragment = 15.0;
     double recalibrationMinTime = 180.0;
     double recalibrationMaxTime = 600.0;
+
+    template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+    {
+        using namespace Corvanta::Utilities;
+        visit.Texts("tags", self.tags, "must not be empty");
+        // The essence divisor, its exponent and the strain divisor: 0 would divide by zero or pay nothing.
+        visit.Number("recalibrationX", self.recalibrationX, Above(0.0, true));
+        visit.Number("recalibrationY", self.recalibrationY, Above(0.0, true));
+        visit.Number("recalibrationZ", self.recalibrationZ, Above(0.0, true));
+        visit.Number("recalibrationBaseTime", self.recalibrationBaseTime, AtLeast(0.0, true));
+        visit.Number("recalibrationTimePerFragment", self.recalibrationTimePerFragment, AtLeast(0.0, true));
+        visit.Number("recalibrationMinTime", self.recalibrationMinTime, AtLeast(0.0, true));
+        visit.Number("recalibrationMaxTime", self.recalibrationMaxTime, AtLeast(0.0, true));
+    }
 };
 
 } // namespace TemporalRiftNamespace::RiftScriptables
