@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "src/EventHandler.h"
 #include "src/TemporalRiftNamespace/EssenceConverter.h"
+#include "src/TemporalRiftNamespace/EssenceStockTable.h"
 #include "src/TemporalRiftNamespace/TemporalRiftsStaticReferences.h"
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
@@ -454,47 +455,16 @@ void EssenceSynthesis::SetButtonsInteractable(bool isRecalibrating, bool isAnyCo
 
 double EssenceSynthesis::GetCurrentResourceAmount(EssenceType type)
 {
-    switch (type)
-    {
-    case EssenceType::StellarParticles:
-        return Refs::StellarParticles();
-    case EssenceType::EntropyFragments:
-        return Refs::EntropyFragments();
-    case EssenceType::Chronotons:
-        return Refs::Chronotons();
-    case EssenceType::TemporalWorkers:
-        return Refs::TemporalWorkers();
-    case EssenceType::Chronicles:
-        return Refs::Chronicles();
-    case EssenceType::None:
-        break;
-    }
-    return 0.0;
+    const EssenceStockTable::Row* row = EssenceStockTable::Of(type);
+    return row ? row->get() : 0.0;
 }
 
 void EssenceSynthesis::SubtractResource(EssenceType type, double amt)
 {
-    switch (type)
-    {
-    case EssenceType::StellarParticles:
-        Refs::SetStellarParticles(Refs::StellarParticles() - amt);
-        return;
-    case EssenceType::EntropyFragments:
-        Refs::SetEntropyFragments(Refs::EntropyFragments() - amt);
-        return;
-    case EssenceType::Chronotons:
-        Refs::SetChronotons(Refs::Chronotons() - amt);
-        return;
-    case EssenceType::TemporalWorkers:
-        Refs::SetTemporalWorkers(Refs::TemporalWorkers() - amt);
-        return;
-    case EssenceType::Chronicles:
-        Refs::SetChronicles(Refs::Chronicles() - amt);
-        return;
-    case EssenceType::None:
-        break;
-    }
-    Engine::Log::Error("Unhandled resource type " + EssenceTypeName(type));
+    if (const EssenceStockTable::Row* row = EssenceStockTable::Of(type))
+        row->set(row->get() - amt);
+    else
+        Engine::Log::Error("Unhandled resource type " + EssenceTypeName(type));
 }
 
 } // namespace TemporalRiftNamespace

@@ -7,6 +7,7 @@
 #include "engine/core/DataAssets.h"
 #include "engine/core/Log.h"
 #include "src/TemporalRiftNamespace/EssenceConverter.h"
+#include "src/TemporalRiftNamespace/EssenceStockTable.h"
 #include "src/TemporalRiftNamespace/EssenceSynthesis.h"
 #include "src/Utilities/ContentReader.h"
 
@@ -108,14 +109,14 @@ constexpr std::string_view ConverterNames[] = {"StellarParticles", "EntropyFragm
 std::vector<std::unique_ptr<EssenceConverterData>> ReadConvertersDocument(ContentReader& reader)
 {
     std::vector<std::unique_ptr<EssenceConverterData>> out;
-    reader.NamedAssets("converters", ConverterNames, "not one of the five stocks a converter spends",
+    reader.NamedAssets("converters", EssenceStockTable::Names, "not one of the five stocks a converter spends",
                        [&](ContentAsset& asset)
                        {
                            auto data = std::make_unique<EssenceConverterData>();
                            data->SetName(asset.Name());
-                           for (const auto& [name, type] : EssenceTypeNames)
-                               if (name == asset.Name())
-                                   data->essenceType = type;
+                           for (const EssenceStockTable::Row& row : EssenceStockTable::Rows)
+                               if (row.name == asset.Name())
+                                   data->essenceType = row.type;
                            asset.ReadFields(*data, {}, {"name", "UpgradableStats"});
                            data->UpgradableStats = ReadStats(reader, asset, ConverterStats);
                            out.push_back(std::move(data));

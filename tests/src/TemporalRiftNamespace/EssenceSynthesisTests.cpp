@@ -135,6 +135,18 @@ TEST_F(EssenceSynthesisTests, AStockTypeOutsideTheTableReadsZeroAndIsNeverSpent)
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Unhandled resource type 9"));
     synthesis->StartSynthesis(EssenceType::None);
     EXPECT_FALSE(synthesis->AnyRunningConverters()) << "no converter of that type";
+
+    // A converter of type None shows a stock of 0 and never starts.
+    Engine::Scene& scene = Engine::SceneManager::ActiveScene();
+    auto& none = scene.CreateObject("NoneConverter", &Logic(scene)).AddComponent<EssenceConverter>();
+    none.nameText = &Widget<Engine::Text>(scene, Logic(scene), "None.Name");
+    none.convertButton = &Widget<Engine::Button>(scene, Logic(scene), "None.Convert");
+    synthesis->essenceConverters.emplace_back(&none);
+    synthesis->UpdateAllVisuals();
+    EXPECT_EQ(Text(none.nameText), "None | <color=#98C560>" + CalcUtils::FormatNumber(0.0) + "</color>");
+    EXPECT_FALSE(none.convertButton->Interactable());
+    synthesis->StartSynthesis(EssenceType::None);
+    EXPECT_FALSE(synthesis->AnyRunningConverters());
 }
 
 // Each synthesis makes its own converter dearer and the others cheaper, between the floor of 10 % and the cap.

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "src/StaticReferences.h"
 #include "src/TemporalRiftNamespace/EssenceConverter.h"
+#include "src/TemporalRiftNamespace/EssenceStockTable.h"
 #include "src/TemporalRiftNamespace/EssenceSynthesis.h"
 #include "src/TemporalRiftNamespace/TemporalRiftsProductionManager.h"
 #include "src/TemporalRiftNamespace/TemporalRiftsStaticReferences.h"
@@ -30,9 +31,13 @@ using UpgradeSystem::UpgradableStat;
 class RiftsTest : public RealmTests::RealmTest
 {
 protected:
-    static constexpr std::array<EssenceType, 5> Types = {EssenceType::StellarParticles, EssenceType::EntropyFragments,
-                                                         EssenceType::Chronotons, EssenceType::TemporalWorkers,
-                                                         EssenceType::Chronicles};
+    static constexpr std::array<EssenceType, EssenceStockTable::Count> Types = []
+    {
+        std::array<EssenceType, EssenceStockTable::Count> types{};
+        for (std::size_t i = 0; i < types.size(); ++i)
+            types[i] = EssenceStockTable::Rows[i].type;
+        return types;
+    }();
 
     void SetUp() override
     {
@@ -96,7 +101,7 @@ protected:
 
     EssenceSynthesis* synthesis = nullptr;
     TemporalRiftsProductionManager* driver = nullptr;
-    std::array<EssenceConverter*, 5> converters{};
+    std::array<EssenceConverter*, EssenceStockTable::Count> converters{};
     Engine::LogCapture log;
 };
 
