@@ -2,6 +2,7 @@
 
 #include "engine/core/Paths.h"
 #include "src/ChronicleArchivesNamespace/Quorvane/QvrContent.h"
+#include "src/CollapseOfTimeNamespace/CollapseContent.h"
 #include "src/FoundationOfProgressNameSpace/FoundationContent.h"
 #include "src/RealmOfResearchNamespace/ResearchContent.h"
 #include "src/TemporalRiftNamespace/TemporalRiftsContent.h"
@@ -26,6 +27,8 @@ bool LoadContent()
     // The research tab's layout places the upgrades and locks cards behind objects the unlock tree shows.
     ok = RealmOfResearchNamespace::ResearchContent::Load(Engine::Paths::ContentDirectory()) && ok;
     ok = TemporalRiftNamespace::TemporalRiftsContent::Load(Engine::Paths::ContentDirectory()) && ok;
+    // The research cards name the upgrades they level.
+    ok = CollapseOfTimeNamespace::CollapseContent::Load(Engine::Paths::ContentDirectory()) && ok;
     return ok;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scene/CollapseScreen.h"
 #include "scene/DevOptionsPanel.h"
 #include "scene/FoundationScreen.h"
 #include "scene/GoalLine.h"
@@ -17,6 +18,7 @@
 #include "scene/RiftsScreen.h"
 #include "scene/UiKit.h"
 #include "scene/UnlockCards.h"
+#include "src/CollapseOfTimeNamespace/EntropyNexus.h"
 #include "src/EventHorizonNameSpace/EhStatsManager.h"
 #include "src/FoundationOfProgressNameSpace/Prestige/PrestigeManager.h"
 #include "src/LayerSwitcher.h"
@@ -52,6 +54,8 @@ void SetStartOrder()
     // The Foundation's reset manager starts after the unlock manager (its start refresh reads the unlock flags) and
     // before the buildings draw and produce (its start stores the multipliers they read).
     Engine::ExecutionOrder::Set<FoundationOfProgressNameSpace::Prestige::PrestigeManager>(-100);
+    // The Nexus works out the research speed before the research cards draw their remaining time.
+    Engine::ExecutionOrder::Set<CollapseOfTimeNamespace::EntropyNexus>(-50);
     // The tab switcher replays the saved tab once everything else has started.
     Engine::ExecutionOrder::Set<LayerSwitcher>(100);
     // Each frame the player's input comes first, so a tab switched by a click is the tab the clock steps and the
@@ -186,7 +190,7 @@ void BuildGameScene(Engine::Scene& scene)
     BuildFoundationScreen(context);
     BuildResearchScreen(context);
     BuildPlaceholderPanel(context, Tab::EnginesOfExpansion, "Engines of Expansion");
-    BuildPlaceholderPanel(context, Tab::CollapseOfTime, "Collapse of Time");
+    BuildCollapseScreen(context);
     BuildPlaceholderPanel(context, Tab::ChronicleArchives, "Chronicle Archives");
     BuildRiftsScreen(context);
 

@@ -2,6 +2,7 @@
 
 #include "src/LayerSwitcher.h"
 #include "src/RealmOfResearchNamespace/RealmOfResearchStaticReferences.h"
+#include "src/UpgradeSystem/CotUpgradeSO.h"
 #include "src/UpgradeSystem/CurrencyManager.h"
 #include "src/UpgradeSystem/UpgradeReferences.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
@@ -64,7 +65,9 @@ TEST_F(TimelineUpgradeCardsTest, EveryClockUpgradePaidInEntropyFragmentsHasACard
         for (const UpgradeSystem::EffectGroup& group : upgrade->effectGroups)
             for (const std::string& tag : group.tags)
                 reachesClock = reachesClock || tag == "Timeline";
-        if (!reachesClock || upgrade->costCurrencyType != UpgradeSystem::CurrencyType::EntropyFragments)
+        // Time-invested research is levelled on its own cards on the Collapse tab.
+        if (!reachesClock || upgrade->costCurrencyType != UpgradeSystem::CurrencyType::EntropyFragments ||
+            dynamic_cast<UpgradeSystem::CotUpgradeSO*>(upgrade))
             continue;
         UpgradeReferences& card = Card(upgrade->upgradeName);
         EXPECT_TRUE(card.GetGameObject().ActiveInHierarchy()) << upgrade->upgradeName;

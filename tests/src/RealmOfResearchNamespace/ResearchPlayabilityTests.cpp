@@ -25,6 +25,7 @@
 #include "src/TimeManagement/TimelineContent.h"
 #include "src/UnlockNexus/UnlockContent.h"
 #include "src/UnlockNexus/UnlockTreeData.h"
+#include "src/UpgradeSystem/CotUpgradeSO.h"
 #include "src/UpgradeSystem/CurrencyManager.h"
 #include "src/UpgradeSystem/UpgradeManager.h"
 #include "src/UpgradeSystem/UpgradeReferences.h"
@@ -103,7 +104,8 @@ protected:
         Engine::GameObject& cardsRoot = scene.CreateObject("Cards");
         for (UpgradeSystem::UpgradeSo* upgrade : Engine::DataAssets::FindAll<UpgradeSystem::UpgradeSo>())
         {
-            if (upgrade->costCurrencyType != UpgradeSystem::CurrencyType::EntropyFragments)
+            if (upgrade->costCurrencyType != UpgradeSystem::CurrencyType::EntropyFragments ||
+                dynamic_cast<UpgradeSystem::CotUpgradeSO*>(upgrade))
                 continue;
             auto& card =
                 scene.CreateObject(upgrade->upgradeName, &cardsRoot).template AddComponent<UpgradeReferences>();

@@ -1,0 +1,147 @@
+#include "scene/CollapseScreen.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/DataAssets.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "scene/UiKit.h"
+#include "src/CollapseOfTimeNamespace/CollapseContent.h"
+#include "src/CollapseOfTimeNamespace/CollapseOfTimeProductionManager.h"
+#include "src/CollapseOfTimeNamespace/EntropyNexus.h"
+#include "src/UpgradeSystem/CotUpgradeReferences.h"
+#include "src/UpgradeSystem/UpgradeSo.h"
+
+namespace Corvanta
+{
+
+using CollapseOfTimeNamespace::CollapseContent;
+using CollapseOfTimeNamespace::CollapseOfTimeProductionManager;
+using CollapseOfTimeNamespace::CotResearchCardData;
+using CollapseOfTimeNamespace::EntropyNexus;
+using Engine::GameObject;
+using Engine::TextAnchor;
+
+namespace
+{
+
+constexpr float BarHeight = 44;
+constexpr float ModeButtonWidth = 300;
+constexpr float ActivateButtonWidth = 320;
+constexpr float SliderHeight = 72;
+constexpr float ShareWidth = 330;
+
+// A flat track with a fill that grows from the left.
+Engine::Image& MakeBar(GameObject& parent, const std::string& name, Engine::Color colour)
+{
+    Engine::Image& track = Engine::UiFactory::CreatePanel(parent, name, UiKit::ButtonFace, 10);
+    UiKit::Size(track.GetGameObject(), -1, BarHeight);
+    Engine::Image& fill = Engine::UiFactory::CreateImage(track.GetGameObject(), name + " Fill", colour);
+    fill.SetType(Engine::Image::Type::Filled);
+    fill.SetFillMethod(Engine::Image::FillMethod::Horizontal);
+    fill.SetRaycastTarget(false);
+    return fill;
+}
+
+void BuildNexus(SceneContext& context, GameObject& panel, EntropyNexus& nexus)
+{
+    UiKit::Card card = UiKit::MakeCard(panel, "EntropyNexus", "Entropy Nexus");
+    context.RegisterId("Collapse.Nexus", *card.root);
+    nexus.nameText = card.title;
+
+    GameObject& header = UiKit::MakeRow(*card.body, "NexusHeader", UiKit::ButtonHeight, UiKit::Spacing);
+    nexus.tierText = &UiKit::MakeText(header, "NexusTier", "", UiKit::HeadingSize);
+    UiKit::Size(nexus.tierText->GetGameObject(), 0, -1, 1);
+    Engine::Button& mode = UiKit::MakeButton(header, "NexusMode", "", ModeButtonWidth);
+    context.RegisterId("Collapse.NexusMode", mode.GetGameObject());
+    nexus.toggleButton = &mode;
+    nexus.buttonText = &UiKit::LabelOf(mode);
+
+    nexus.fillbar = &MakeBar(*card.body, "NexusBar", UiKit::Green);
+    nexus.fillbarText = &UiKit::MakeText(*card.body, "NexusBarText", "", UiKit::SmallSize);
+
+    GameObject& shares = UiKit::MakeRow(*card.body, "Distribution", SliderHeight, UiKit::Spacing);
+    nexus.researchDistributionText = &UiKit::MakeText(shares, "ResearchShare", "", UiKit::SmallSize);
+    UiKit::Size(nexus.researchDistributionText->GetGameObject(), ShareWidth, -1);
+    Engine::Slider& slider = Engine::UiFactory::CreateSlider(shares, "DistributionSlider");
+    UiKit::Size(slider.GetGameObject(), 0, SliderHeight, 1);
+    context.RegisterId("Collapse.DistributionSlider", slider.GetGameObject());
+    nexus.distributionSlider = &slider;
+    nexus.entropyDistributionText =
+        &UiKit::MakeText(shares, "NexusShare", "", UiKit::SmallSize, TextAnchor::MiddleRight);
+    UiKit::Size(nexus.entropyDistributionText->GetGameObject(), ShareWidth, -1);
+
+    nexus.temporalWorkerText = &UiKit::MakeText(*card.body, "TemporalWorkers", "", UiKit::SmallSize);
+}
+
+UpgradeSystem::UpgradeSo& LevelledUpgrade(const CotResearchCardData& authored)
+{
+    for (UpgradeSystem::UpgradeSo* upgrade : Engine::DataAssets::FindAll<UpgradeSystem::UpgradeSo>())
+        if (upgrade->guid == authored.upgrade)
+            return *upgrade;
+    // The cards are checked against the upgrades when the content loads.
+    throw std::logic_error("research card names an upgrade that is not loaded: " + authored.upgrade);
+}
+
+void BuildResearchCard(SceneContext& context, GameObject& list, const CotResearchCardData& authored)
+{
+    const std::string name = authored.Name();
+    GameObject& root = UiKit::MakeColumn(list, "CotCard " + name, 8, {UiKit::Padding, UiKit::Padding, 16, 16});
+    UiKit::AddBackground(root, UiKit::Bar);
+    context.RegisterId("Collapse.Card." + name, root);
+
+    auto& card = context.LogicObject("Collapse.Card." + name).AddComponent<UpgradeSystem::CotUpgradeReferences>();
+    card.guid = authored.guid;
+    card.upgrade = &LevelledUpgrade(authored);
+    card.TitleText = &UiKit::MakeText(root, "CotTitle " + name, "", UiKit::BodySize);
+    card.DescriptionText =
+        &UiKit::MakeText(root, "CotDescription " + name, "", UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+    card.FillBar = &MakeBar(root, "CotBar " + name, UiKit::Orange);
+
+    GameObject& footer = UiKit::MakeRow(root, "Footer", UiKit::ButtonHeight, UiKit::Spacing);
+    card.TimeRemainingText = &UiKit::MakeText(footer, "CotRemaining " + name, "", UiKit::SmallSize);
+    UiKit::Size(card.TimeRemainingText->GetGameObject(), 0, -1, 1);
+    Engine::Button& button = UiKit::MakeButton(footer, "CotActivate " + name, "", ActivateButtonWidth,
+                                               UiKit::ButtonHeight, UiKit::SmallSize);
+    card.Activatebutton = &button;
+    card.activatebuttonText = &UiKit::LabelOf(button);
+}
+
+} // namespace
+
+void BuildCollapseScreen(SceneContext& context)
+{
+    GameObject& panel = context.Panel(SceneContext::Tab::CollapseOfTime);
+    const CollapseOfTimeNamespace::EntropyNexusData* authored = CollapseContent::LoadedNexus();
+    if (!authored)
+        throw std::logic_error("collapse content is not loaded");
+
+    UiKit::Card intro = UiKit::MakeCard(panel, "Intro", "Collapse of Time");
+    UiKit::MakeText(*intro.body, "Note",
+                    "Time runs backward here. Temporal Workers speed up the Entropy Nexus and the research below: "
+                    "the slider shares their buff between the two.",
+                    UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+
+    auto& driver = context.LogicObject("Collapse.Production").AddComponent<CollapseOfTimeProductionManager>();
+    auto& nexus = context.LogicObject("Collapse.EntropyNexus").AddComponent<EntropyNexus>();
+    nexus.entropyTiers = authored->entropyTiers;
+    driver.entropyNexus = &nexus;
+    BuildNexus(context, panel, nexus);
+
+    UiKit::Card research = UiKit::MakeCard(panel, "CotResearch", "Research");
+    context.RegisterId("Collapse.Research", *research.root);
+    UiKit::MakeText(*research.body, "Note",
+                    "Switched-on research shares the research speed evenly and levels up when its time is paid.",
+                    UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+    for (const CotResearchCardData* card : CollapseContent::LoadedCards())
+        BuildResearchCard(context, *research.body, *card);
+}
+
+} // namespace Corvanta

@@ -1,0 +1,160 @@
+#include "src/CollapseOfTimeNamespace/CollapseContent.h"
+
+#include <map>
+#include <set>
+
+#include "engine/core/DataAssets.h"
+#include "src/UpgradeSystem/CotUpgradeSO.h"
+#include "src/Utilities/ContentReader.h"
+
+namespace CollapseOfTimeNamespace
+{
+
+namespace
+{
+
+using Corvanta::Utilities::ContentAsset;
+using Corvanta::Utilities::ContentReader;
+
+std::unique_ptr<EntropyNexusData> ReadNexusDocument(ContentReader& reader)
+{
+    ContentAsset root = reader.RootAsset();
+    root.AllowFields({"name", "entropyTiers"});
+    auto data = std::make_unique<EntropyNexusData>();
+    data->SetName(root.String("name", "EntropyNexus"));
+    std::vector<ContentAsset> rows = reader.Assets("entropyTiers");
+    if (rows.empty() && reader.Ok())
+        reader.Fault(data->Name(), "entropyTiers", "must list at least one tier");
+    for (std::size_t index = 0; index < rows.size(); ++index)
+    {
+        ContentAsset& row = rows[index];
+        const bool last = index + 1 == rows.size();
+        row.AllowFields({"name", "UpgradeChance", "FillTime", "WorkersToProduce"});
+        EntropyTier tier;
+        if (row.Require("name"))
+            tier.Name = row.String("name");
+        if (row.Require("UpgradeChance"))
+            tier.UpgradeChance = row.Number("UpgradeChance", tier.UpgradeChance);
+        if (row.Require("FillTime"))
+            tier.FillTime = row.Number("FillTime", tier.FillTime);
+        if (row.Require("WorkersToProduce"))
+            tier.WorkersToProduce = row.Number("WorkersToProduce", tier.WorkersToProduce);
+        // A negative chance marks the maxed tier: below the last row it would stop the climb there, and a last row
+        // without one would let the tier index run past the table.
+        if (last && !(tier.UpgradeChance < 0.0))
+            row.Fault("UpgradeChance", "must be below 0 on the last tier, which is maxed");
+        else if (!last && tier.UpgradeChance < 0.0)
+            row.Fault("UpgradeChance", "must not be below 0 except on the last tier");
+        // A fill of no length completes an infinite number of times and none is counted.
+        if (!(tier.FillTime > 0.0))
+            row.Fault("FillTime", "must be above 0");
+        if (tier.WorkersToProduce < 0.0)
+            row.Fault("WorkersToProduce", "must not be below 0");
+        data->entropyTiers.push_back(std::move(tier));
+    }
+    if (!reader.Ok())
+        return nullptr;
+    return data;
+}
+
+std::vector<std::unique_ptr<CotResearchCardData>> ReadCardsDocument(ContentReader& reader)
+{
+    std::map<std::string, const UpgradeSystem::CotUpgradeSO*> upgrades;
+    for (const UpgradeSystem::UpgradeSo* upgrade : Engine::DataAssets::FindAll<UpgradeSystem::UpgradeSo>())
+        if (const auto* timeInvested = dynamic_cast<const UpgradeSystem::CotUpgradeSO*>(upgrade))
+            upgrades.emplace(timeInvested->guid, timeInvested);
+
+    ContentAsset root = reader.RootAsset();
+    root.AllowFields({"cards"});
+    std::vector<std::unique_ptr<CotResearchCardData>> cards;
+    std::set<std::string> guids;
+    std::set<std::string> carded;
+    for (ContentAsset& asset : reader.Assets("cards"))
+    {
+        asset.AllowFields({"name", "guid", "upgrade"});
+        auto card = std::make_unique<CotResearchCardData>();
+        card->SetName(asset.Name());
+        if (asset.Require("guid"))
+        {
+            card->guid = asset.String("guid");
+            if (card->guid.empty())
+                asset.Fault("guid", "must not be empty: it keys the card's invested time");
+            else if (!guids.insert(card->guid).second)
+                asset.Fault("guid", "duplicate of another card's guid");
+        }
+        if (asset.Require("upgrade"))
+        {
+            card->upgrade = asset.String("upgrade");
+            if (!upgrades.contains(card->upgrade))
+                asset.Fault("upgrade", "no CotUpgradeSO upgrade has the guid '" + card->upgrade + "'");
+            else if (!carded.insert(card->upgrade).second)
+                asset.Fault("upgrade", "another card already levels this upgrade");
+        }
+        cards.push_back(std::move(card));
+    }
+    for (const auto& [guid, upgrade] : upgrades)
+        if (!carded.contains(guid))
+            reader.Fault(upgrade->Name(), "upgrade", "the CotUpgradeSO upgrade has no research card");
+    if (!reader.Ok())
+        cards.clear();
+    return cards;
+}
+
+} // namespace
+
+std::unique_ptr<EntropyNexusData> CollapseContent::ReadNexus(std::string_view text, const std::string& file,
+                                                             std::vector<std::string>& faults)
+{
+    ContentReader reader(file);
+    std::unique_ptr<EntropyNexusData> data;
+    if (reader.LoadText(text))
+        data = ReadNexusDocument(reader);
+    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
+    return data;
+}
+
+std::vector<std::unique_ptr<CotResearchCardData>>
+CollapseContent::ReadCards(std::string_view text, const std::string& file, std::vector<std::string>& faults)
+{
+    ContentReader reader(file);
+    std::vector<std::unique_ptr<CotResearchCardData>> cards;
+    if (reader.LoadText(text))
+        cards = ReadCardsDocument(reader);
+    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
+    return cards;
+}
+
+bool CollapseContent::Load(const std::filesystem::path& contentDirectory)
+{
+    ContentReader nexusReader("content/" + std::string(NexusFile));
+    std::unique_ptr<EntropyNexusData> nexus;
+    if (nexusReader.LoadFile(contentDirectory / NexusFile))
+        nexus = ReadNexusDocument(nexusReader);
+    ContentReader cardsReader("content/" + std::string(CardsFile));
+    std::vector<std::unique_ptr<CotResearchCardData>> cards;
+    if (cardsReader.LoadFile(contentDirectory / CardsFile))
+        cards = ReadCardsDocument(cardsReader);
+    if (!nexusReader.Ok() || !cardsReader.Ok())
+    {
+        nexusReader.LogFaults();
+        cardsReader.LogFaults();
+        return false;
+    }
+    Engine::DataAssets::Add(std::move(nexus));
+    for (std::unique_ptr<CotResearchCardData>& card : cards)
+        Engine::DataAssets::Add(std::move(card));
+    return true;
+}
+
+EntropyNexusData* CollapseContent::LoadedNexus()
+{
+    const std::vector<EntropyNexusData*> assets = Engine::DataAssets::FindAll<EntropyNexusData>();
+    return assets.empty() ? nullptr : assets.front();
+}
+
+std::vector<CotResearchCardData*> CollapseContent::LoadedCards()
+{
+    return Engine::DataAssets::FindAll<CotResearchCardData>();
+}
+
+} // namespace CollapseOfTimeNamespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/DataAsset.h"
+
+namespace CollapseOfTimeNamespace
+{
+
+// One authored research card of the realm: its identity in the save and the upgrade it levels.
+class CotResearchCardData : public Engine::DataAsset
+{
+public:
+    // Keys the card's invested time and on/off state in the save; authored once, never changed.
+    std::string guid;
+    // The guid of the CotUpgradeSO asset the card levels.
+    std::string upgrade;
+};
+
+} // namespace CollapseOfTimeNamespace
