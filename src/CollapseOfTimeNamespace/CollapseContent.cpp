@@ -29,27 +29,14 @@ std::unique_ptr<EntropyNexusData> ReadNexusDocument(ContentReader& reader)
     {
         ContentAsset& row = rows[index];
         const bool last = index + 1 == rows.size();
-        row.AllowFields({"name", "UpgradeChance", "FillTime", "WorkersToProduce"});
         EntropyTier tier;
-        if (row.Require("name"))
-            tier.Name = row.String("name");
-        if (row.Require("UpgradeChance"))
-            tier.UpgradeChance = row.Number("UpgradeChance", tier.UpgradeChance);
-        if (row.Require("FillTime"))
-            tier.FillTime = row.Number("FillTime", tier.FillTime);
-        if (row.Require("WorkersToProduce"))
-            tier.WorkersToProduce = row.Number("WorkersToProduce", tier.WorkersToProduce);
+        row.ReadFields(tier);
         // A negative chance marks the maxed tier: below the last row it would stop the climb there, and a last row
         // without one would let the tier index run past the table.
         if (last && !(tier.UpgradeChance < 0.0))
             row.Fault("UpgradeChance", "must be below 0 on the last tier, which is maxed");
         else if (!last && tier.UpgradeChance < 0.0)
             row.Fault("UpgradeChance", "must not be below 0 except on the last tier");
-        // A fill of no length completes an infinite number of times and none is counted.
-        if (!(tier.FillTime > 0.0))
-            row.Fault("FillTime", "must be above 0");
-        if (tier.WorkersToProduce < 0.0)
-            row.Fault("WorkersToProduce", "must not be below 0");
         data->entropyTiers.push_back(std::move(tier));
     }
     if (!reader.Ok())
@@ -71,20 +58,13 @@ std::vector<std::unique_ptr<CotResearchCardData>> ReadCardsDocument(ContentReade
     std::set<std::string> carded;
     for (ContentAsset& asset : reader.Assets("cards"))
     {
-        asset.AllowFields({"name", "guid", "upgrade"});
         auto card = std::make_unique<CotResearchCardData>();
         card->SetName(asset.Name());
-        if (asset.Require("guid"))
+        asset.ReadFields(*card, {}, {"name"});
+        if (!card->guid.empty() && !guids.insert(card->guid).second)
+            asset.Fault("guid", "duplicate of another card's guid");
+        if (!card->upgrade.empty())
         {
-            card->guid = asset.String("guid");
-            if (card->guid.empty())
-                asset.Fault("guid", "must not be empty: it keys the card's invested time");
-            else if (!guids.insert(card->guid).second)
-                asset.Fault("guid", "duplicate of another card's guid");
-        }
-        if (asset.Require("upgrade"))
-        {
-            card->upgrade = asset.String("upgrade");
             if (!upgrades.contains(card->upgrade))
                 asset.Fault("upgrade", "no CotUpgradeSO upgrade has the guid '" + card->upgrade + "'");
             else if (!carded.insert(card->upgrade).second)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/DataAsset.h"
+#include "src/Utilities/ContentFields.h"
 
 namespace CollapseOfTimeNamespace
 {
@@ -15,6 +16,12 @@ public:
     std::string guid;
     // The guid of the CotUpgradeSO asset the card levels.
     std::string upgrade;
+
+    template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+    {
+        visit.Text("guid", self.guid);
+        visit.Text("upgrade", self.upgrade);
+    }
 };
 
 } // namespace CollapseOfTimeNamespace

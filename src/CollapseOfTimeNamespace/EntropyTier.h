@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "src/Utilities/ContentFields.h"
+
 namespace CollapseOfTimeNamespace
 {
 
@@ -17,6 +19,16 @@ public:
     double FillTime = 1.0;
     // The Temporal Workers one full bar forms while the Nexus grows.
     double WorkersToProduce = 0.0;
+
+    template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+    {
+        using namespace Corvanta::Utilities;
+        visit.Text("name", self.Name);
+        visit.Number("UpgradeChance", self.UpgradeChance);
+        // A fill of no length completes an infinite number of times and none is counted.
+        visit.Number("FillTime", self.FillTime, Above(0.0));
+        visit.Number("WorkersToProduce", self.WorkersToProduce, AtLeast(0.0));
+    }
 };
 
 } // namespace CollapseOfTimeNamespace

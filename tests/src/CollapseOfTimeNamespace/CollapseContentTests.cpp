@@ -67,7 +67,7 @@ TEST(CollapseContentTests, BrokenTablesNameFileTierAndField)
         {Row("A", "-1") + "," + Row("B", "-1"), "asset 'A', field 'UpgradeChance': must not be below 0 except"},
         {Row("A", "0.5", "0") + "," + Row("B", "-1"), "asset 'A', field 'FillTime': must be above 0"},
         {Row("A", "0.5", "-4") + "," + Row("B", "-1"), "asset 'A', field 'FillTime': must be above 0"},
-        {Row("A", "0.5", "10", "-1") + "," + Row("B", "-1"), "asset 'A', field 'WorkersToProduce': must not be below"},
+        {Row("A", "0.5", "10", "-1") + "," + Row("B", "-1"), "asset 'A', field 'WorkersToProduce': must be at least 0"},
         {R"({"name": "A", "UpgradeChance": -1, "FillTime": 1})", "asset 'A', field 'WorkersToProduce': missing"},
         {R"({"name": "A", "UpgradeChance": -1, "FillTime": 1, "WorkersToProduce": 0, "Chance": 1})",
          "asset 'A', field 'Chance'"},
