@@ -4,6 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "src/ChronicleArchivesNamespace/ChronicleArchiveStaticReferences.h"
+#include "src/CollapseOfTimeNamespace/CollapseOfTimeStaticReferences.h"
+#include "src/EnginesOfExpansionNamespace/EnginesOfExpansionStaticReferences.h"
+#include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
+#include "src/RealmOfResearchNamespace/RealmOfResearchStaticReferences.h"
 #include "src/StaticReferences.h"
 
 namespace TemporalRiftNamespace
@@ -12,7 +17,12 @@ namespace TemporalRiftNamespace
 namespace
 {
 
+using ::ChronicleArchivesNamespace::ChronicleArchiveStaticReferences;
+using ::CollapseOfTimeNamespace::CollapseOfTimeStaticReferences;
 using ::Corvanta::SaveData::StaticReferences;
+using ::EnginesOfExpansionNamespace::EnginesOfExpansionStaticReferences;
+using ::FoundationOfProgressNameSpace::FoundationOfProductionStaticReferences;
+using ::RealmOfResearchNamespace::RealmOfResearchStaticReferences;
 
 ::Corvanta::SaveData::TemporalRiftSaveData& Record()
 {
@@ -84,48 +94,47 @@ void TemporalRiftsStaticReferences::SetMatrixFragmentsStabilizing(double value)
     Record().MatrixFragmentsStabilizing = std::max(value, 0.0);
 }
 
+// The stocks of the other realms go through those realms' own accessors, with the rifts' clamps on top.
 double TemporalRiftsStaticReferences::StellarParticles()
 {
-    return StaticReferences::FoundationOfProgressSaveDataData()
-        .Ascendancy.Prestige.ResurgenceResets.Currencies.StellarParticles;
+    return FoundationOfProductionStaticReferences::FopCurrencies().StellarParticles;
 }
 void TemporalRiftsStaticReferences::SetStellarParticles(double value)
 {
-    StaticReferences::FoundationOfProgressSaveDataData()
-        .Ascendancy.Prestige.ResurgenceResets.Currencies.StellarParticles = std::max(value, 0.0);
+    FoundationOfProductionStaticReferences::FopCurrencies().StellarParticles = std::max(value, 0.0);
 }
 double TemporalRiftsStaticReferences::EntropyFragments()
 {
-    return StaticReferences::LiveTree().RealmOfResearchSaveDataData.Currencies.EntropyFragments();
+    return RealmOfResearchStaticReferences::Currencies().EntropyFragments();
 }
 void TemporalRiftsStaticReferences::SetEntropyFragments(double value)
 {
-    StaticReferences::LiveTree().RealmOfResearchSaveDataData.Currencies.SetEntropyFragments(std::max(value, 0.0));
+    RealmOfResearchStaticReferences::Currencies().SetEntropyFragments(std::max(value, 0.0));
 }
 double TemporalRiftsStaticReferences::Chronotons()
 {
-    return StaticReferences::LiveTree().EnginesOfExpansionSaveDataData.ResetOnPrestige.Chronotons;
+    return EnginesOfExpansionStaticReferences::Chronotons();
 }
 void TemporalRiftsStaticReferences::SetChronotons(double value)
 {
-    StaticReferences::LiveTree().EnginesOfExpansionSaveDataData.ResetOnPrestige.Chronotons = std::max(value, 0.0);
+    EnginesOfExpansionStaticReferences::SetChronotons(std::max(value, 0.0));
 }
 double TemporalRiftsStaticReferences::TemporalWorkers()
 {
-    return StaticReferences::LiveTree().CollapseOfTimeSaveDataData.TemporalWorkers;
+    // The record's value, not the Collapse's at-least-1 reading.
+    return CollapseOfTimeStaticReferences::CollapseOfTimeSaveData().TemporalWorkers;
 }
 void TemporalRiftsStaticReferences::SetTemporalWorkers(double value)
 {
-    StaticReferences::LiveTree().CollapseOfTimeSaveDataData.TemporalWorkers = std::max(value, 0.0);
+    CollapseOfTimeStaticReferences::SetTemporalWorkers(std::max(value, 0.0));
 }
 double TemporalRiftsStaticReferences::Chronicles()
 {
-    return static_cast<double>(StaticReferences::LiveTree().ChronicleArchivesSaveDataData.Chronicles);
+    return static_cast<double>(ChronicleArchiveStaticReferences::Chronicles());
 }
 void TemporalRiftsStaticReferences::SetChronicles(double value)
 {
-    StaticReferences::LiveTree().ChronicleArchivesSaveDataData.Chronicles =
-        std::max<std::int64_t>(ToWholeCount(value), 0);
+    ChronicleArchiveStaticReferences::SetChronicles(std::max<std::int64_t>(ToWholeCount(value), 0));
 }
 
 std::int64_t TemporalRiftsStaticReferences::ToWholeCount(double value)
