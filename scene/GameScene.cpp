@@ -22,6 +22,7 @@
 #include "src/EventHorizonNameSpace/EhStatsManager.h"
 #include "src/FoundationOfProgressNameSpace/Prestige/PrestigeManager.h"
 #include "src/LayerSwitcher.h"
+#include "src/LayerTabTable.h"
 #include "src/Oracle.h"
 #include "src/TimeManagement/TimeManager.h"
 #include "src/TimeManagement/TimelineContent.h"
@@ -133,31 +134,8 @@ void SceneContext::AddLayerView(Tab tab, Engine::GameObject& view)
     if (!layerSwitcher)
         throw std::logic_error("layer views are added once the tab switcher exists");
     LayerSwitcher& switcher = *layerSwitcher;
-    LayerSwitcher::Objects* objects = nullptr;
-    switch (tab)
-    {
-    case Tab::Zero:
-        objects = &switcher.zeroObjects;
-        break;
-    case Tab::FoundationOfProduction:
-        objects = &switcher.oneObjects;
-        break;
-    case Tab::EnginesOfExpansion:
-        objects = &switcher.fiveObjects;
-        break;
-    case Tab::ChronicleArchives:
-        objects = &switcher.twentyObjects;
-        break;
-    case Tab::RealmOfResearch:
-        objects = &switcher.minusOneObjects;
-        break;
-    case Tab::CollapseOfTime:
-        objects = &switcher.minusFiveObjects;
-        break;
-    case Tab::TemporalRifts:
-        objects = &switcher.minusTwentyObjects;
-        break;
-    }
+    const LayerTabTable::Row* row = LayerTabTable::Of(tab);
+    LayerSwitcher::Objects* objects = row ? &(switcher.*row->objects) : nullptr;
     if (!objects)
         throw std::logic_error("no layer for tab " + std::to_string(static_cast<int>(tab)));
     objects->push_back(&view);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "src/LayerTabTable.h"
 #include "src/SaveData/SaveData.h"
 
 #include <array>
@@ -93,24 +94,8 @@ public:
     static std::string PanelId(Tab tab) { return "Panel." + TabName(tab); }
     static std::string TabName(Tab tab)
     {
-        switch (tab)
-        {
-        case Tab::Zero:
-            return "Zero";
-        case Tab::RealmOfResearch:
-            return "RealmOfResearch";
-        case Tab::FoundationOfProduction:
-            return "FoundationOfProduction";
-        case Tab::CollapseOfTime:
-            return "CollapseOfTime";
-        case Tab::EnginesOfExpansion:
-            return "EnginesOfExpansion";
-        case Tab::TemporalRifts:
-            return "TemporalRifts";
-        case Tab::ChronicleArchives:
-            return "ChronicleArchives";
-        }
-        return std::to_string(static_cast<int>(tab));
+        const LayerTabTable::Row* row = LayerTabTable::Of(tab);
+        return row ? std::string(row->realm) : std::to_string(static_cast<int>(tab));
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "scene/GameScene.h"
 #include "scene/UiKit.h"
 #include "src/LayerSwitcher.h"
+#include "src/LayerTabTable.h"
 
 namespace Corvanta
 {
@@ -18,28 +19,8 @@ namespace
 
 using Engine::GameObject;
 using Engine::TextAnchor;
-using Tab = SceneContext::Tab;
 
-struct TabEntry
-{
-    Tab tab;
-    const char* number;
-    const char* name;
-    Engine::Ref<Engine::Button> LayerSwitcher::*button;
-};
-
-// Number-line order, backward realms on the left.
-constexpr TabEntry Entries[] = {
-    {Tab::TemporalRifts, "-20", "Rifts", &LayerSwitcher::minusTwenty},
-    {Tab::CollapseOfTime, "-5", "Collapse", &LayerSwitcher::minusFive},
-    {Tab::RealmOfResearch, "-1", "Research", &LayerSwitcher::minusOne},
-    {Tab::Zero, "0", "Hub", &LayerSwitcher::zero},
-    {Tab::FoundationOfProduction, "+1", "Foundation", &LayerSwitcher::one},
-    {Tab::EnginesOfExpansion, "+5", "Engines", &LayerSwitcher::five},
-    {Tab::ChronicleArchives, "+20", "Archives", &LayerSwitcher::twenty},
-};
-
-Engine::Button& MakeTabButton(SceneContext& context, GameObject& bar, const TabEntry& entry)
+Engine::Button& MakeTabButton(SceneContext& context, GameObject& bar, const LayerTabTable::Row& entry)
 {
     Engine::Button& button = UiKit::MakeButton(bar, SceneContext::TabId(entry.tab), "", -1, 0, 40);
     GameObject& object = button.GetGameObject();
@@ -49,10 +30,11 @@ Engine::Button& MakeTabButton(SceneContext& context, GameObject& bar, const TabE
     button.SetColors(colours);
 
     Engine::Text& number = UiKit::LabelOf(button);
-    number.SetText(std::string("<b>") + entry.number + "</b>");
+    number.SetText("<b>" + std::string(entry.number) + "</b>");
     number.SetWordWrapping(false);
     UiKit::RectOf(number.GetGameObject()).SetAnchors({0, 0.45f}, {1, 1});
-    Engine::Text& name = UiKit::MakeText(object, "Name", entry.name, 24, TextAnchor::MiddleCenter, UiKit::Muted);
+    Engine::Text& name =
+        UiKit::MakeText(object, "Name", std::string(entry.label), 24, TextAnchor::MiddleCenter, UiKit::Muted);
     name.SetWordWrapping(false);
     UiKit::RectOf(name.GetGameObject()).SetAnchors({0, 0.08f}, {1, 0.45f});
 
@@ -96,7 +78,7 @@ void BuildTabBar(SceneContext& context)
         scroll = view->GetComponent<Engine::ScrollRect>();
 
     LayerSwitcher& switcher = *context.layerSwitcher;
-    for (const TabEntry& entry : Entries)
+    for (const LayerTabTable::Row& entry : LayerTabTable::Rows)
     {
         Engine::Button& button = MakeTabButton(context, bar, entry);
         UiKit::Size(button.GetGameObject(), 0, -1, 1);

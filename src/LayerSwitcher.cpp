@@ -4,81 +4,30 @@
 #include "engine/core/Log.h"
 #include "engine/platform/StoreReview.h"
 #include "engine/ui/Button.h"
+#include "src/LayerTabTable.h"
 #include "src/OverlordEvents.h"
 #include "src/StaticReferences.h"
 
 namespace Corvanta
 {
 
-namespace
-{
-
-constexpr LayerSwitcher::Tab AllTabs[] = {
-    LayerSwitcher::Tab::Zero,
-    LayerSwitcher::Tab::RealmOfResearch,
-    LayerSwitcher::Tab::FoundationOfProduction,
-    LayerSwitcher::Tab::CollapseOfTime,
-    LayerSwitcher::Tab::EnginesOfExpansion,
-    LayerSwitcher::Tab::TemporalRifts,
-    LayerSwitcher::Tab::ChronicleArchives,
-};
-
-bool IsTab(LayerSwitcher::Tab t)
-{
-    return static_cast<int>(t) >= 0 && static_cast<int>(t) <= 6;
-}
-
-} // namespace
-
 Engine::Button* LayerSwitcher::ButtonOf(Tab t) const
 {
-    switch (t)
-    {
-    case Tab::Zero:
-        return zero.Get();
-    case Tab::FoundationOfProduction:
-        return one.Get();
-    case Tab::EnginesOfExpansion:
-        return five.Get();
-    case Tab::ChronicleArchives:
-        return twenty.Get();
-    case Tab::RealmOfResearch:
-        return minusOne.Get();
-    case Tab::CollapseOfTime:
-        return minusFive.Get();
-    case Tab::TemporalRifts:
-        return minusTwenty.Get();
-    }
-    return nullptr;
+    const LayerTabTable::Row* row = LayerTabTable::Of(t);
+    return row ? (this->*row->button).Get() : nullptr;
 }
 
 const LayerSwitcher::Objects* LayerSwitcher::ObjectsOf(Tab t) const
 {
-    switch (t)
-    {
-    case Tab::Zero:
-        return &zeroObjects;
-    case Tab::FoundationOfProduction:
-        return &oneObjects;
-    case Tab::EnginesOfExpansion:
-        return &fiveObjects;
-    case Tab::ChronicleArchives:
-        return &twentyObjects;
-    case Tab::RealmOfResearch:
-        return &minusOneObjects;
-    case Tab::CollapseOfTime:
-        return &minusFiveObjects;
-    case Tab::TemporalRifts:
-        return &minusTwentyObjects;
-    }
-    return nullptr;
+    const LayerTabTable::Row* row = LayerTabTable::Of(t);
+    return row ? &(this->*row->objects) : nullptr;
 }
 
 void LayerSwitcher::Start()
 {
-    for (Tab t : AllTabs)
-        if (Engine::Button* button = ButtonOf(t))
-            button->onClick.AddListener(this, [this, t] { SetTab(t, true); });
+    for (const LayerTabTable::Row& row : LayerTabTable::Rows)
+        if (Engine::Button* button = (this->*row.button).Get())
+            button->onClick.AddListener(this, [this, t = row.tab] { SetTab(t, true); });
     SetSavedTab(SaveData::StaticReferences::LayerTab());
 }
 
@@ -105,7 +54,7 @@ void LayerSwitcher::SetTab(Tab t, bool save)
 
     if (save)
     {
-        if (IsTab(t))
+        if (LayerTabTable::Of(t))
             SaveData::StaticReferences::SetLayerTab(t);
         else
             Engine::Log::Warning("NoTab", this);
@@ -124,8 +73,8 @@ void LayerSwitcher::SetSavedTab(Tab t)
 
 void LayerSwitcher::EnableAllButtons()
 {
-    for (Tab t : AllTabs)
-        if (Engine::Button* button = ButtonOf(t))
+    for (const LayerTabTable::Row& row : LayerTabTable::Rows)
+        if (Engine::Button* button = (this->*row.button).Get())
             button->SetInteractable(true);
 }
 

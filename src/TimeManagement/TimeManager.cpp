@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "src/EventHandler.h"
+#include "src/LayerTabTable.h"
 #include "src/OverlordEvents.h"
 #include "src/StaticReferences.h"
 #include "src/TextColourStrings.h"
@@ -33,12 +34,12 @@ namespace
 
 bool IsForward(Tab tab)
 {
-    return tab == Tab::FoundationOfProduction || tab == Tab::EnginesOfExpansion || tab == Tab::ChronicleArchives;
+    return Corvanta::LayerTabTable::Sign(tab) > 0;
 }
 
 bool IsBackward(Tab tab)
 {
-    return tab == Tab::RealmOfResearch || tab == Tab::CollapseOfTime || tab == Tab::TemporalRifts;
+    return Corvanta::LayerTabTable::Sign(tab) < 0;
 }
 
 void Write(const Engine::Ref<Engine::Text>& text, std::string value)
