@@ -10,7 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "src/Utilities/Palette.h"
 
 namespace Corvanta
 {
@@ -18,17 +20,26 @@ namespace Corvanta
 using Engine::Color;
 using Engine::GameObject;
 using Engine::TextAnchor;
+using Utilities::Palette;
 
-const Color UiKit::Background = Color::FromRgba8(0x12, 0x13, 0x18);
-const Color UiKit::Bar = Color::FromRgba8(0x1C, 0x1E, 0x26);
-const Color UiKit::CardFace = Color::FromRgba8(0x24, 0x27, 0x31);
-const Color UiKit::ButtonFace = Color::FromRgba8(0x3A, 0x3F, 0x4E);
-const Color UiKit::SelectedFace = Color::FromRgba8(0x4E, 0x62, 0x3A);
-const Color UiKit::TextColour = Color::FromRgba8(0xCC, 0xCC, 0xCC);
-const Color UiKit::Muted = Color::FromRgba8(0xA5, 0xA5, 0xA5);
-const Color UiKit::Green = Color::FromRgba8(0x98, 0xC5, 0x60);
-const Color UiKit::Orange = Color::FromRgba8(0xC6, 0x9B, 0x60);
-const Color UiKit::Red = Color::FromRgba8(0xC5, 0x62, 0x60);
+namespace
+{
+Color FromPalette(Palette::Rgb colour)
+{
+    return Color::FromRgba8(colour.r, colour.g, colour.b);
+}
+} // namespace
+
+const Color UiKit::Background = FromPalette(Palette::Background);
+const Color UiKit::Bar = FromPalette(Palette::Bar);
+const Color UiKit::CardFace = FromPalette(Palette::CardFace);
+const Color UiKit::ButtonFace = FromPalette(Palette::ButtonFace);
+const Color UiKit::SelectedFace = FromPalette(Palette::SelectedFace);
+const Color UiKit::TextColour = FromPalette(Palette::White);
+const Color UiKit::Muted = FromPalette(Palette::Grey);
+const Color UiKit::Green = FromPalette(Palette::Green);
+const Color UiKit::Orange = FromPalette(Palette::Orange);
+const Color UiKit::Red = FromPalette(Palette::Red);
 
 namespace
 {
@@ -47,7 +58,7 @@ Color Scaled(Color c, float factor)
 
 Engine::RectTransform& UiKit::RectOf(GameObject& object)
 {
-    return static_cast<Engine::RectTransform&>(object.GetTransform());
+    return Engine::UiFactory::RectOf(object);
 }
 
 Engine::LayoutElement& UiKit::Size(GameObject& object, float preferredWidth, float preferredHeight, float flexibleWidth)
@@ -108,15 +119,7 @@ Engine::Image& UiKit::AddBackground(GameObject& object, Color colour, int radius
 Engine::Text& UiKit::MakeText(GameObject& parent, std::string name, std::string content, float fontSize,
                               TextAnchor alignment, Color colour)
 {
-    GameObject& object = Child(parent, std::move(name));
-    RectOf(object).FillParent();
-    auto& text = object.AddComponent<Engine::Text>();
-    text.SetText(std::move(content));
-    text.SetFontSize(fontSize);
-    text.SetAlignment(alignment);
-    text.SetColor(colour);
-    text.SetRaycastTarget(false);
-    return text;
+    return Engine::UiFactory::CreateText(parent, std::move(name), std::move(content), fontSize, colour, alignment);
 }
 
 Engine::Button& UiKit::MakeButton(GameObject& parent, std::string name, std::string label, float width, float height,

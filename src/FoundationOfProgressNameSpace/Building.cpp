@@ -310,7 +310,8 @@ std::string Building::ProductionString()
 std::string Building::ProductionString(double production, double creation)
 {
     if (StaticReferences::TimeScale() == 0.0f || production == 0.0)
-        return "<b>Produces</b> | <color=#C56260>N/A</color>\n<b>Creates</b> | <color=#C56260>N/A</color>";
+        return "<b>Produces</b> | " + TextColourStrings::ColourRed + "N/A" + TextColourStrings::EndColour +
+               "\n<b>Creates</b> | " + TextColourStrings::ColourRed + "N/A" + TextColourStrings::EndColour;
     std::string text;
     text.reserve(320);
     text += "<b>Produces</b> | ";
