@@ -14,6 +14,7 @@
 #include "scene/DevOptionsPanel.h"
 #include "scene/FoundationScreen.h"
 #include "scene/GoalLine.h"
+#include "scene/MinigameScreen.h"
 #include "scene/ResearchScreen.h"
 #include "scene/RiftsScreen.h"
 #include "scene/UiKit.h"
@@ -170,6 +171,7 @@ void BuildGameScene(Engine::Scene& scene)
     BuildPlaceholderPanel(context, Tab::EnginesOfExpansion, "Engines of Expansion");
     BuildCollapseScreen(context);
     BuildPlaceholderPanel(context, Tab::ChronicleArchives, "Chronicle Archives");
+    BuildMinigameScreen(context);
     BuildRiftsScreen(context);
 
     // Last: the tab bar wires its buttons to every layer view the screens above added.
