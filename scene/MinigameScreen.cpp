@@ -146,7 +146,7 @@ void BuildHeader(SceneContext& context, GameObject& panel)
     GameObject& header = UiKit::MakeRow(panel, "Header", UiKit::ButtonHeight, UiKit::Spacing);
     Engine::Text& title = UiKit::MakeText(header, "Title", "<b>Quorvane</b>", UiKit::TitleSize);
     UiKit::Size(title.GetGameObject(), 0, -1, 1);
-    Engine::Button& close = UiKit::MakeButton(header, "CloseButton", "Archives", 280);
+    Engine::Button& close = UiKit::MakeButton(header, "QvrCloseButton", "Archives", 280);
     context.RegisterId("Minigame.Close", close.GetGameObject());
     LayerSwitcher* switcher = context.layerSwitcher;
     close.onClick.AddPersistentListener([switcher] { switcher->SetTab(SceneContext::Tab::ChronicleArchives, false); });
@@ -180,7 +180,7 @@ void BuildBots(SceneContext& context, GameObject& panel, QvrBotManager& bots, Ti
     UiKit::MakeText(shares, "ScientistsLabel", "Scientists", UiKit::SmallSize, TextAnchor::MiddleRight, UiKit::Muted);
     bots.scienceDistributionString =
         &SteadyText(shares, "ScienceShare", 1, UiKit::SmallSize, 140, TextAnchor::UpperRight);
-    Engine::Slider& slider = Engine::UiFactory::CreateSlider(*card.body, "Distribution");
+    Engine::Slider& slider = Engine::UiFactory::CreateSlider(*card.body, "BotDistribution");
     UiKit::Size(slider.GetGameObject(), -1, 54);
     context.RegisterId("Minigame.Distribution", slider.GetGameObject());
     bots.distributionSlider = &slider;
@@ -262,7 +262,7 @@ void BuildMinigameScreen(SceneContext& context)
     GameObject* play = context.Find("Archives.PlayButton");
     if (!play)
     {
-        Engine::Button& button = UiKit::MakeButton(archives, "PlayButton", "Play Quorvane", -1);
+        Engine::Button& button = UiKit::MakeButton(archives, "QvrPlayButton", "Play Quorvane", -1);
         play = &button.GetGameObject();
         context.RegisterId("Archives.PlayButton", *play);
     }

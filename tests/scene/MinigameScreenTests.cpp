@@ -52,11 +52,28 @@ protected:
         Restart();
     }
 
+    // Scrolls the layer view with the wheel until the object sits inside it.
+    static void ScrollIntoView(Engine::GameObject& target)
+    {
+        Engine::RectTransform& viewport = RectOf(Object("Scroll"));
+        for (int i = 0; i < 300; ++i)
+        {
+            const Engine::Vector2 centre = UiTestPointer::Center(RectOf(target));
+            const Engine::Rect view = viewport.WorldRect();
+            if (centre.y < view.YMin() + 60)
+                UiTestPointer::Scroll(view.Center(), -1);
+            else if (centre.y > view.YMax() - 60)
+                UiTestPointer::Scroll(view.Center(), 1);
+            else
+                return;
+        }
+    }
+
     static void OpenMinigame()
     {
         ClickTab(Tab::ChronicleArchives);
         UiTestPointer::Frame(2);
-        ScrollAndClick(Object("PlayButton"));
+        ScrollAndClick(Object("QvrPlayButton"));
         UiTestPointer::Frame(2);
     }
 };
@@ -76,7 +93,8 @@ TEST_F(MinigameScreenTest, TheMinigamePlaysFromItsPanelToACompletion)
 
     ScrollAndClick(Object("TinkerButton"));
     EXPECT_TRUE(Refs::TinkerActive());
-    Engine::RectTransform& slider = RectOf(Object("Distribution"));
+    ScrollIntoView(Object("BotDistribution"));
+    Engine::RectTransform& slider = RectOf(Object("BotDistribution"));
     const Engine::Rect area = slider.WorldRect();
     UiTestPointer::ClickAt({area.XMin() + area.width * 0.1f, area.Center().y});
     EXPECT_LT(Refs::BotDistribution(), 0.3f) << "most bots become workers";
@@ -125,7 +143,7 @@ TEST_F(MinigameScreenTest, ATabSwitchOrTheCloseButtonClosesThePanel)
     EXPECT_FALSE(Panel().ActiveSelf());
     OpenMinigame();
     ASSERT_TRUE(Panel().ActiveInHierarchy());
-    ScrollAndClick(Object("CloseButton"));
+    ScrollAndClick(Object("QvrCloseButton"));
     EXPECT_FALSE(Panel().ActiveSelf());
     EXPECT_TRUE(Object(SceneContext::PanelId(Tab::ChronicleArchives)).ActiveInHierarchy());
 }
