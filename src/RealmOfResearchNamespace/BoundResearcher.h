@@ -29,14 +29,14 @@ public:
     void SetRequiredCurrency(double value) override { (Refs::Currencies().*Row.required.set)(value); }
     double ProducedCurrency() override
     {
-        if constexpr (Row.produced.get == nullptr)
+        if constexpr (!Row.produced.present)
             return Researcher::ProducedCurrency();
         else
             return (Refs::Currencies().*Row.produced.get)();
     }
     void SetProducedCurrency(double value) override
     {
-        if constexpr (Row.produced.set == nullptr)
+        if constexpr (!Row.produced.present)
             Researcher::SetProducedCurrency(value);
         else
             (Refs::Currencies().*Row.produced.set)(value);

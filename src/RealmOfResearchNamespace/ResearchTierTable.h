@@ -27,6 +27,9 @@ public:
     {
         double (Currencies::*get)() const;
         void (Currencies::*set)(double);
+        // Spelled out because comparing a member pointer with null is not a constant expression under the
+        // sanitizers' instrumentation.
+        bool present;
     };
 
     struct Row
@@ -50,8 +53,8 @@ private:
     using T = ResearcherType;
     using B = Corvanta::SaveData::RorBuildings;
     using P = RealmOfResearchProductionManager;
-    static constexpr Currency EntropyFragments{&Currencies::EntropyFragments, &Currencies::SetEntropyFragments};
-    static constexpr Currency None{nullptr, nullptr};
+    static constexpr Currency EntropyFragments{&Currencies::EntropyFragments, &Currencies::SetEntropyFragments, true};
+    static constexpr Currency None{nullptr, nullptr, false};
 
 public:
     static constexpr std::array<Row, Count> Rows{{
