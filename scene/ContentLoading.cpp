@@ -1,6 +1,7 @@
 #include "scene/ContentLoading.h"
 
 #include "engine/core/Paths.h"
+#include "src/ChronicleArchivesNamespace/ArchiveContent.h"
 #include "src/ChronicleArchivesNamespace/Quorvane/QvrContent.h"
 #include "src/CollapseOfTimeNamespace/CollapseContent.h"
 #include "src/FoundationOfProgressNameSpace/FoundationContent.h"
@@ -22,6 +23,8 @@ bool LoadContent()
     ok = UpgradeSystem::UpgradeSoLoader::Load(Engine::Paths::ContentDirectory()) && ok;
     // After the upgrades, whose guids the minigame's research lists name.
     ok = ChronicleArchivesNamespace::Quorvane::QvrContent::Load(Engine::Paths::ContentDirectory()) && ok;
+    // The cards name the upgrades they level; the research tab's check leaves those upgrades out.
+    ok = ChronicleArchivesNamespace::ArchiveContent::Load(Engine::Paths::ContentDirectory()) && ok;
     // After every family whose keys or upgrades the tree names.
     ok = UnlockNexus::UnlockContent::Load(Engine::Paths::ContentDirectory()) && ok;
     // The research tab's layout places the upgrades and locks cards behind objects the unlock tree shows.

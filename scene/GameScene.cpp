@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scene/ArchivesScreen.h"
 #include "scene/CollapseScreen.h"
 #include "scene/DevOptionsPanel.h"
 #include "scene/FoundationScreen.h"
@@ -170,7 +171,7 @@ void BuildGameScene(Engine::Scene& scene)
     BuildResearchScreen(context);
     BuildPlaceholderPanel(context, Tab::EnginesOfExpansion, "Engines of Expansion");
     BuildCollapseScreen(context);
-    BuildPlaceholderPanel(context, Tab::ChronicleArchives, "Chronicle Archives");
+    BuildArchivesScreen(context);
     BuildMinigameScreen(context);
     BuildRiftsScreen(context);
 

@@ -9,6 +9,7 @@
 #include "scene/SceneContext.h"
 #include "scene/UiKit.h"
 #include "scene/UpgradeCard.h"
+#include "src/ChronicleArchivesNamespace/ArchiveContent.h"
 #include "src/TimeManagement/TimeManager.h"
 #include "src/UpgradeSystem/CotUpgradeSO.h"
 #include "src/UpgradeSystem/UpgradeReferences.h"
@@ -42,6 +43,9 @@ void BuildTimelineUpgradeCards(SceneContext& context)
     {
         // Collapse of Time research is paid in invested time on its own cards, never on a buy card.
         if (dynamic_cast<UpgradeSystem::CotUpgradeSO*>(upgrade))
+            continue;
+        // Chronicle cards level theirs with collected copies.
+        if (ChronicleArchivesNamespace::ArchiveContent::LevelledByCard(upgrade->guid))
             continue;
         if (upgrade->costCurrencyType == UpgradeSystem::CurrencyType::EntropyFragments &&
             ReachesAny(*upgrade, clockTags))

@@ -5,6 +5,7 @@
 
 #include "engine/core/DataAssets.h"
 #include "engine/core/Log.h"
+#include "src/ChronicleArchivesNamespace/ArchiveContent.h"
 #include "src/RealmOfResearchNamespace/ResearchTierTable.h"
 #include "src/UnlockNexus/UnlockContent.h"
 #include "src/UnlockNexus/UnlockTreeData.h"
@@ -100,8 +101,10 @@ std::unique_ptr<ResearchPanelData> ReadPanelDocument(ContentReader& reader)
 
 bool Sold(const UpgradeSystem::UpgradeSo& upgrade)
 {
+    // Upgrades levelled by collected cards are never sold.
     return upgrade.costCurrencyType == UpgradeSystem::CurrencyType::EntropyFragments &&
-           !dynamic_cast<const UpgradeSystem::CotUpgradeSO*>(&upgrade);
+           !dynamic_cast<const UpgradeSystem::CotUpgradeSO*>(&upgrade) &&
+           !ChronicleArchivesNamespace::ArchiveContent::LevelledByCard(upgrade.guid);
 }
 
 } // namespace

@@ -1,0 +1,246 @@
+#include "scene/ArchivesScreen.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "scene/UiKit.h"
+#include "src/CardSelectionSystem/CardSelector.h"
+#include "src/ChronicleArchivesNamespace/ArchiveContent.h"
+#include "src/ChronicleArchivesNamespace/CardReferences.h"
+#include "src/ChronicleArchivesNamespace/SimControllers.h"
+#include "src/ChronicleArchivesNamespace/SimReferences.h"
+
+namespace Corvanta
+{
+
+using ChronicleArchivesNamespace::ArchiveData;
+using ChronicleArchivesNamespace::CardReferences;
+using Engine::GameObject;
+using Engine::TextAnchor;
+namespace Cards = CardSelectionSystem;
+
+namespace
+{
+
+constexpr float LineSpacing = 6;
+constexpr float LineShare = 1.3f;
+constexpr float BarHeight = 28;
+constexpr float ArrowSize = 72;
+constexpr float BuyButtonWidth = 220;
+constexpr float PlayButtonWidth = 260;
+constexpr int GridColumns = 2;
+constexpr float CardHeight = 470;
+
+// Texts rewritten every frame sit in holders of fixed height, so a new number never lays the panel out again.
+Engine::Text& SteadyText(GameObject& parent, std::string name, float lines, float fontSize, float width = -1,
+                         TextAnchor alignment = TextAnchor::UpperLeft, float flexibleWidth = -1)
+{
+    GameObject& holder = parent.OwnerScene().CreateObject<Engine::RectTransform>(std::move(name), &parent);
+    UiKit::Size(holder, width, std::ceil(lines * fontSize * LineShare), flexibleWidth);
+    return UiKit::MakeText(holder, "Text", "", fontSize, alignment);
+}
+
+// A track with a fill from the left.
+Engine::Image& Bar(GameObject& parent, std::string name, Engine::Color colour)
+{
+    Engine::Image& track = Engine::UiFactory::CreatePanel(parent, std::move(name), UiKit::Bar, 8);
+    UiKit::Size(track.GetGameObject(), -1, BarHeight);
+    Engine::Image& fill = Engine::UiFactory::CreateImage(track.GetGameObject(), "Fill", colour);
+    fill.SetType(Engine::Image::Type::Filled);
+    fill.SetFillMethod(Engine::Image::FillMethod::Horizontal);
+    fill.SetFillAmount(0);
+    fill.SetRaycastTarget(false);
+    return fill;
+}
+
+Engine::Button& ArrowButton(GameObject& parent, Engine::Image*& arrowOut)
+{
+    Engine::Button& button = UiKit::MakeButton(parent, "InfoExpander", "", ArrowSize, ArrowSize);
+    GameObject& arrow = parent.OwnerScene().CreateObject<Engine::RectTransform>("Arrow", &button.GetGameObject());
+    Engine::RectTransform& rect = UiKit::RectOf(arrow);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta({40, 40});
+    arrowOut = &arrow.AddComponent<Engine::Image>();
+    arrowOut->SetSprite(Engine::SpriteFactory::Arrow(Engine::ArrowDirection::Up));
+    arrowOut->SetColor(UiKit::Muted);
+    arrowOut->SetRaycastTarget(false);
+    arrowOut->SetFlipVertical(true);
+    return button;
+}
+
+void BuildGenerator(SceneContext& context, GameObject& panel, ChronicleArchivesNamespace::SimControllers& controller)
+{
+    UiKit::Card card = UiKit::MakeCard(panel, "Generator", "Chronicle Generator");
+    context.RegisterId("Archives.Generator", *card.root);
+    GameObject& body = *card.body;
+    controller.chronicleText = &SteadyText(body, "Chronicles", 1, UiKit::BodySize);
+
+    // The minigame's entry: its name and completions, the play button and the fold-out with what it is.
+    GameObject& entry = UiKit::MakeColumn(body, "Sim Quorvane", LineSpacing, {16, 16, 16, 16});
+    UiKit::AddBackground(entry, UiKit::Bar);
+    auto& sim = entry.AddComponent<ChronicleArchivesNamespace::SimReferences>();
+    GameObject& header = UiKit::MakeRow(entry, "Header", ArrowSize, UiKit::Spacing);
+    Engine::Text& name = UiKit::MakeText(header, "Name", "<b>Quorvane</b>", UiKit::HeadingSize);
+    UiKit::Size(name.GetGameObject(), 0, -1, 1);
+    Engine::Text& completions = SteadyText(header, "Completions", 1, UiKit::BodySize, 200, TextAnchor::MiddleRight);
+    Engine::Image* arrow = nullptr;
+    Engine::Button& expander = ArrowButton(header, arrow);
+    Engine::Button& play =
+        UiKit::MakeButton(header, "PlayButton", "Play", PlayButtonWidth, ArrowSize, UiKit::SmallSize);
+    // Opens the minigame's panel once the minigame's screen wires it.
+    play.SetInteractable(false);
+    context.RegisterId("Archives.PlayButton", play.GetGameObject());
+    GameObject& info = UiKit::MakeColumn(entry, "Info", LineSpacing);
+    Engine::Text& lore = UiKit::MakeText(
+        info, "Lore",
+        "Every completed run of Quorvane drives the generator: each cycle, as long as the fastest run, pays the "
+        "completions times the Chronoton Boost and burns a tenth of the Chronotons.",
+        UiKit::SmallSize, TextAnchor::UpperLeft, UiKit::Muted);
+    info.SetActive(false);
+    sim.playButton = &play;
+    sim.infoExpander = &expander;
+    sim.infoExpanderImage = arrow;
+    sim.expandedInfo = &info;
+    sim.simName = &name;
+    sim.simNameAnimator = &name;
+    sim.owned = &completions;
+    sim.lore = &lore;
+    controller.QvrCompletionsText = &completions;
+
+    controller.QvrGeneratingText = &SteadyText(body, "Generating", 1, UiKit::SmallSize);
+    controller.QvrFastestCompletionText = &SteadyText(body, "FastestCompletion", 2, UiKit::SmallSize);
+    controller.QvrTimeRemainingText = &SteadyText(body, "TimeRemaining", 1, UiKit::SmallSize);
+    controller.QvrProgressBar = &Bar(body, "Progress", UiKit::Green);
+    sim.progressBar1 = controller.QvrProgressBar;
+    sim.generating = controller.QvrGeneratingText;
+}
+
+void BuildPacks(SceneContext& context, GameObject& panel, const ArchiveData& data, Cards::CardSelector& selector)
+{
+    UiKit::Card card = UiKit::MakeCard(panel, "Packs", "Card Packs");
+    for (const ArchiveData::Pack& pack : data.packs)
+    {
+        GameObject& row = UiKit::MakeRow(*card.body, "Pack " + pack.collectionName, UiKit::RowHeight, UiKit::Spacing,
+                                         {16, 16, 12, 12});
+        UiKit::AddBackground(row, UiKit::Bar);
+        row.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
+        Engine::Text& title = UiKit::MakeText(row, "Name", "<b>" + pack.collectionName + "</b>", UiKit::BodySize);
+        UiKit::Size(title.GetGameObject(), 220, -1);
+        Engine::Text& cost = SteadyText(row, "Cost", 2, UiKit::SmallSize, 0, TextAnchor::MiddleLeft, 1);
+        Engine::Button& buy = UiKit::MakeButton(row, "BuyButton", "Buy", BuyButtonWidth, UiKit::ButtonHeight);
+        context.RegisterId("Archives.Pack." + pack.collectionName, buy.GetGameObject());
+
+        Cards::CardCollection collection;
+        collection.collectionName = pack.collectionName;
+        collection.purchaseButton = &buy;
+        collection.purchaseCostText = &cost;
+        collection.purchaseCost = pack.purchaseCost;
+        selector.cardCollections.push_back(std::move(collection));
+    }
+}
+
+// One card: the front with name, description, level, count and fill; the back with where it is drawn; the flip
+// button on both.
+CardReferences& BuildCard(GameObject& grid, const ArchiveData::CardEntry& entry, const std::string& origin)
+{
+    GameObject& root = UiKit::MakeColumn(grid, entry.name + "_Card", LineSpacing, {16, 16, 16, 16});
+    UiKit::AddBackground(root, UiKit::Bar);
+    auto& card = root.AddComponent<CardReferences>();
+    card.guid = entry.guid;
+    card.upgrade = entry.upgrade;
+    card.updateTimeScale = entry.updateTimeScale;
+
+    GameObject& header = UiKit::MakeRow(root, "Header", ArrowSize, 8);
+    header.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
+    Engine::Text& name = UiKit::MakeText(header, "Name", "", UiKit::BodySize);
+    UiKit::Size(name.GetGameObject(), 0, -1, 1);
+    Engine::Button& flip = UiKit::MakeButton(header, "FlipButton", "Flip", 110, 64, UiKit::SmallSize);
+
+    GameObject& front = UiKit::MakeColumn(root, "Front", LineSpacing);
+    Engine::Text& description = SteadyText(front, "Description", 4, UiKit::SmallSize);
+    description.SetColor(UiKit::Muted);
+    Engine::Text& level = SteadyText(front, "Level", 1, UiKit::SmallSize);
+    Engine::Text& count = SteadyText(front, "Count", 1, UiKit::SmallSize);
+    Engine::Image& fill = Bar(front, "LevelBar", UiKit::Orange);
+
+    GameObject& back = UiKit::MakeColumn(root, "Back", LineSpacing);
+    UiKit::MakeText(back, "Origin", origin, UiKit::SmallSize, TextAnchor::UpperLeft, UiKit::Muted);
+
+    card.cardName = &name;
+    card.cardDescription = &description;
+    card.cardLevel = &level;
+    card.cardLevelText = &count;
+    card.cardLevelFill = &fill;
+    card.cardImage = root.GetComponent<Engine::Image>();
+    card.flipButton = &flip;
+    card.front = &front;
+    card.back = &back;
+    return card;
+}
+
+void BuildCardGrid(SceneContext& context, GameObject& panel, const ArchiveData& data, Cards::CardSelector& selector)
+{
+    UiKit::Card section = UiKit::MakeCard(panel, "Cards", "Chronicle Cards");
+    GameObject& grid = panel.OwnerScene().CreateObject<Engine::RectTransform>("Grid", section.body);
+    auto& cells = grid.AddComponent<Engine::GridLayoutGroup>();
+    // Two cards a row across the phone's width.
+    const float width = (1080 - 2 * UiKit::Padding - UiKit::Spacing * (GridColumns - 1)) / GridColumns - UiKit::Padding;
+    cells.SetCellSize({width, CardHeight});
+    cells.SetSpacing({UiKit::Spacing, UiKit::Spacing});
+    cells.SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    cells.SetConstraintCount(GridColumns);
+    const int rows = (static_cast<int>(data.cards.size()) + GridColumns - 1) / GridColumns;
+    UiKit::Size(grid, -1, rows * CardHeight + (rows - 1) * UiKit::Spacing);
+
+    // Where each card is drawn, for its back.
+    std::map<std::string, std::string> origins;
+    for (const ArchiveData::Pack& pack : data.packs)
+        for (const ArchiveData::PackCard& card : pack.cards)
+            origins[card.card] += (origins[card.card].empty() ? "" : "\n") + std::string("<b>") + pack.collectionName +
+                                  "</b> | rarity <color=#B6FFFF>" + std::to_string(card.Rarity) + "</color>";
+
+    std::map<std::string, CardReferences*> built;
+    for (const ArchiveData::CardEntry& entry : data.cards)
+    {
+        CardReferences& card = BuildCard(grid, entry, origins[entry.name]);
+        context.RegisterId("Archives.Card." + entry.name, card.GetGameObject());
+        built[entry.name] = &card;
+    }
+    for (size_t i = 0; i < data.packs.size(); ++i)
+        for (const ArchiveData::PackCard& authored : data.packs[i].cards)
+        {
+            Cards::Card card;
+            card.cardReferences = built.at(authored.card);
+            card.Rarity = authored.Rarity;
+            card.Weight = authored.Weight;
+            selector.cardCollections[i].Cards.push_back(card);
+        }
+}
+
+} // namespace
+
+void BuildArchivesScreen(SceneContext& context)
+{
+    const ArchiveData* data = ChronicleArchivesNamespace::ArchiveContent::Loaded();
+    if (!data)
+        return;
+    GameObject& panel = context.Panel(SceneContext::Tab::ChronicleArchives);
+    auto& selector = context.LogicObject("Archives.CardSelector").AddComponent<Cards::CardSelector>();
+    auto& controller =
+        context.LogicObject("Archives.SimControllers").AddComponent<ChronicleArchivesNamespace::SimControllers>();
+    controller.cardSelector = &selector;
+    BuildGenerator(context, panel, controller);
+    BuildPacks(context, panel, *data, selector);
+    BuildCardGrid(context, panel, *data, selector);
+}
+
+} // namespace Corvanta
