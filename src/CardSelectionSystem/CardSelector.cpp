@@ -189,8 +189,12 @@ const Card* CardSelector::SelectCardFromCollection(const std::string& collection
         return nullptr;
     }
     const float target = Engine::Random::Range(0.0f, total) + table[lo];
-    // Upper bound of the target among the table entries lo .. hi - 1: a target on a boundary picks the upper card,
-    // and one equal to the range's end picks the last card.
+    return &cards[DrawIndex(table, lo, hi, target)];
+}
+
+int CardSelector::DrawIndex(const std::vector<float>& table, int lo, int hi, float target)
+{
+    // The upper bound of the target among the entries lo .. hi - 1, less one.
     while (lo < hi)
     {
         const int mid = lo + (hi - lo) / 2;
@@ -199,7 +203,7 @@ const Card* CardSelector::SelectCardFromCollection(const std::string& collection
         else
             lo = mid + 1;
     }
-    return &cards[lo - 1];
+    return lo - 1;
 }
 
 void CardSelector::GrantByLoop(const CardCollection& collection, int numToPurchase)

@@ -42,6 +42,9 @@ public:
     // One weighted draw from the pack's cards of rarity minRarity..maxRarity; null (with a warning) when the pack
     // has no table or the range no card or no weight. The card returned belongs to the table.
     const Card* SelectCardFromCollection(const std::string& collectionName, int minRarity, int maxRarity) const;
+    // The card index i in lo .. hi - 1 with table[i] <= target < table[i + 1]: a target on a boundary picks the
+    // upper card, zero-weight cards are passed over, and a target equal to table[hi] picks the last card.
+    static int DrawIndex(const std::vector<float>& table, int lo, int hi, float target);
     // First index whose rarity is at least / above the target; cards.size() when none.
     static int LowerBound(const std::vector<Card>& cards, int targetRarity);
     static int UpperBound(const std::vector<Card>& cards, int targetRarity);

@@ -1,5 +1,6 @@
 #include "scene/TimelineUpgradeCards.h"
 
+#include "src/ChronicleArchivesNamespace/ArchiveContent.h"
 #include "src/LayerSwitcher.h"
 #include "src/RealmOfResearchNamespace/RealmOfResearchStaticReferences.h"
 #include "src/UpgradeSystem/CotUpgradeSO.h"
@@ -65,9 +66,10 @@ TEST_F(TimelineUpgradeCardsTest, EveryClockUpgradePaidInEntropyFragmentsHasACard
         for (const UpgradeSystem::EffectGroup& group : upgrade->effectGroups)
             for (const std::string& tag : group.tags)
                 reachesClock = reachesClock || tag == "Timeline";
-        // Time-invested research is levelled on its own cards on the Collapse tab.
+        // Time-invested research is levelled on its own cards on the Collapse tab, chronicle cards with copies.
         if (!reachesClock || upgrade->costCurrencyType != UpgradeSystem::CurrencyType::EntropyFragments ||
-            dynamic_cast<UpgradeSystem::CotUpgradeSO*>(upgrade))
+            dynamic_cast<UpgradeSystem::CotUpgradeSO*>(upgrade) ||
+            ChronicleArchivesNamespace::ArchiveContent::LevelledByCard(upgrade->guid))
             continue;
         UpgradeReferences& card = Card(upgrade->upgradeName);
         EXPECT_TRUE(card.GetGameObject().ActiveInHierarchy()) << upgrade->upgradeName;

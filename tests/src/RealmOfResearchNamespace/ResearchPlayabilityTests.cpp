@@ -10,6 +10,7 @@
 #include "engine/core/DataAssets.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Paths.h"
+#include "src/ChronicleArchivesNamespace/ArchiveContent.h"
 #include "src/EventHandler.h"
 #include "src/FoundationOfProgressNameSpace/FoundationContent.h"
 #include "src/FoundationOfProgressNameSpace/Prestige/PrestigeManager.h"
@@ -55,6 +56,7 @@ protected:
         ASSERT_TRUE(TimeManagement::TimelineContent::Load(content));
         ASSERT_TRUE(FoundationContent::Load(content));
         ASSERT_TRUE(UpgradeSystem::UpgradeSoLoader::Load(content));
+        ASSERT_TRUE(ChronicleArchivesNamespace::ArchiveContent::Load(content));
         ASSERT_TRUE(UnlockNexus::UnlockContent::Load(content));
         ASSERT_TRUE(ResearchContent::Load(content));
         Engine::ExecutionOrder::Set<UpgradeSystem::UpgradeManager>(-900);
