@@ -1,5 +1,6 @@
 #include "src/ChronicleArchivesNamespace/ArchiveContent.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -29,37 +30,32 @@ void ReadCardsDocument(ContentReader& reader, ArchiveData& out)
     std::set<std::string> names;
     std::map<std::string, std::string> guids;
     std::map<std::string, std::string> levelled;
+    const auto checks = Corvanta::Utilities::ContentChecks{
+        [&](ContentAsset& asset, ArchiveData::CardEntry& card)
+        {
+            if (!card.name.empty() && !names.insert(card.name).second)
+                asset.Fault("name", "duplicate: packs could not tell the two cards apart");
+            if (!card.guid.empty())
+                if (const auto [known, added] = guids.emplace(card.guid, asset.Name()); !added)
+                    asset.Fault("guid", "duplicate of the guid of card '" + known->second + "'");
+            if (card.upgradeGuid.empty())
+                return;
+            const auto found = upgrades.find(card.upgradeGuid);
+            if (found == upgrades.end())
+                asset.Fault("upgrade", "no upgrade asset has the guid '" + card.upgradeGuid + "'");
+            else if (const auto [other, added] = levelled.emplace(card.upgradeGuid, asset.Name()); !added)
+                asset.Fault("upgrade", "card '" + other->second + "' levels the same upgrade");
+            else if (!(found->second->baseCost >= 1.0))
+                // Copies are counted whole: a price below one copy would level without any.
+                asset.Fault("upgrade", "upgrade '" + found->second->Name() + "' costs below 1 copy (baseCost " +
+                                           std::to_string(found->second->baseCost) + ")");
+            else
+                card.upgrade = found->second;
+        }};
     for (ContentAsset& asset : reader.Assets("cards"))
     {
-        asset.AllowFields({"name", "guid", "upgrade", "updateTimeScale"});
         ArchiveData::CardEntry card;
-        if (asset.Require("name"))
-        {
-            card.name = asset.String("name");
-            if (card.name.empty())
-                asset.Fault("name", "must not be empty: packs name the card by it");
-            else if (!names.insert(card.name).second)
-                asset.Fault("name", "duplicate: packs could not tell the two cards apart");
-        }
-        card.guid = asset.String("guid");
-        if (card.guid.empty())
-            asset.Fault("guid", "missing: the guid keys the copies the player holds");
-        else if (const auto [known, added] = guids.emplace(card.guid, asset.Name()); !added)
-            asset.Fault("guid", "duplicate of the guid of card '" + known->second + "'");
-        const std::string upgradeGuid = asset.String("upgrade");
-        if (upgradeGuid.empty())
-            asset.Fault("upgrade", "missing: a card levels one upgrade");
-        else if (const auto found = upgrades.find(upgradeGuid); found == upgrades.end())
-            asset.Fault("upgrade", "no upgrade asset has the guid '" + upgradeGuid + "'");
-        else if (const auto [other, added] = levelled.emplace(upgradeGuid, asset.Name()); !added)
-            asset.Fault("upgrade", "card '" + other->second + "' levels the same upgrade");
-        else if (!(found->second->baseCost >= 1.0))
-            // Copies are counted whole: a price below one copy would level without any.
-            asset.Fault("upgrade", "upgrade '" + found->second->Name() + "' costs below 1 copy (baseCost " +
-                                       std::to_string(found->second->baseCost) + ")");
-        else
-            card.upgrade = found->second;
-        card.updateTimeScale = asset.Bool("updateTimeScale", card.updateTimeScale);
+        asset.ReadFields(card, checks);
         out.cards.push_back(std::move(card));
     }
     if (out.cards.empty() && reader.Ok())
@@ -68,39 +64,27 @@ void ReadCardsDocument(ContentReader& reader, ArchiveData& out)
 
 void ReadPacksDocument(ContentReader& reader, ArchiveData& out)
 {
+    const auto checks = Corvanta::Utilities::ContentChecks{
+        [&](ContentAsset& asset, ArchiveData::PackCard& card)
+        {
+            if (!card.card.empty() && !out.FindCard(card.card))
+                asset.Fault("card",
+                            "names no card of " + std::string(ArchiveContent::CardsFile) + ": '" + card.card + "'");
+        },
+        [&](ContentAsset& asset, ArchiveData::Pack& pack)
+        {
+            const bool drawable = std::any_of(pack.cards.begin(), pack.cards.end(),
+                                              [](const ArchiveData::PackCard& card) {
+                                                  return card.Rarity >= LowestDrawnRarity &&
+                                                         card.Rarity <= HighestDrawnRarity && card.Weight > 0.0f;
+                                              });
+            if (!drawable)
+                asset.Fault("cards", "no card of rarity 0-99 weighs above 0, so a purchase would draw nothing");
+        }};
     for (ContentAsset& asset : reader.Assets("packs"))
     {
-        asset.AllowFields({"name", "purchaseCost", "cards"});
         ArchiveData::Pack pack;
-        pack.collectionName = asset.String("name");
-        if (pack.collectionName.empty())
-            asset.Fault("name", "must not be empty: it keys the pack's draw table");
-        if (asset.Require("purchaseCost"))
-        {
-            pack.purchaseCost = asset.Number("purchaseCost", pack.purchaseCost);
-            if (!(pack.purchaseCost > 0.0))
-                asset.Fault("purchaseCost", "must be above 0");
-        }
-        bool drawable = false;
-        for (ContentAsset& entry : asset.Objects("cards"))
-        {
-            entry.AllowFields({"card", "Rarity", "Weight"});
-            ArchiveData::PackCard card;
-            entry.Require("card");
-            card.card = entry.String("card");
-            if (entry.Has("card") && !out.FindCard(card.card))
-                entry.Fault("card",
-                            "names no card of " + std::string(ArchiveContent::CardsFile) + ": '" + card.card + "'");
-            entry.Require("Rarity");
-            card.Rarity = entry.Int("Rarity", card.Rarity);
-            entry.Require("Weight");
-            card.Weight = static_cast<float>(entry.Number("Weight", card.Weight));
-            drawable = drawable ||
-                       (card.Rarity >= LowestDrawnRarity && card.Rarity <= HighestDrawnRarity && card.Weight > 0.0f);
-            pack.cards.push_back(std::move(card));
-        }
-        if (!drawable)
-            asset.Fault("cards", "no card of rarity 0-99 weighs above 0, so a purchase would draw nothing");
+        asset.ReadFields(pack, checks);
         out.packs.push_back(std::move(pack));
     }
     if (out.packs.empty() && reader.Ok())
