@@ -14,6 +14,7 @@
 #include "src/ChronicleArchivesNamespace/ArchiveContent.h"
 #include "src/ChronicleArchivesNamespace/CardReferences.h"
 #include "src/ChronicleArchivesNamespace/ChronicleArchiveStaticReferences.h"
+#include "src/ChronicleArchivesNamespace/SimControllers.h"
 #include "src/EnginesOfExpansionNamespace/EnginesOfExpansionStaticReferences.h"
 #include "src/Oracle.h"
 #include "src/SaveData/SaveDataSerializer.h"
@@ -125,7 +126,10 @@ TEST_F(ArchivesScreenTest, APackBoughtThroughThePointerLevelsCardsAndTheirUpgrad
     EXPECT_EQ(Archive::Chronicles(), 600);
     EXPECT_EQ(Archive::QvrGeneratorProgress(), 0.0f);
     EXPECT_EQ(EnginesOfExpansionNamespace::EnginesOfExpansionStaticReferences::Chronotons(), 5000);
-    EXPECT_NE(TextOf("Chronicles").find(">600<"), std::string::npos) << TextOf("Chronicles");
+    const std::string& chronicles = Object("Archives.SimControllers")
+                                        .GetComponent<ChronicleArchivesNamespace::SimControllers>()
+                                        ->chronicleText->GetText();
+    EXPECT_NE(chronicles.find(">600<"), std::string::npos) << chronicles;
     EXPECT_FALSE(Object("PlayButton").GetComponent<Engine::Button>()->Interactable());
 
     BuyPack("Set One");
@@ -200,6 +204,7 @@ TEST_F(ArchivesScreenTest, AnImportWhileTheArchivesAreHiddenLeavesNoCardOnTheRep
     SaveData exported;
     exported.Unlocks = before.Unlocks;
     exported.ChronicleArchivesSaveDataData.Chronicles = 900;
+    exported.SavedPreferences.BuyMode = SaveData::BuyMode::Buy100;
     Engine::IClipboard::Current().SetText(
         Engine::Base64::Encode(Corvanta::SaveData::SaveDataSerializer::ToText(exported)));
     ASSERT_TRUE(Corvanta::Oracle::oracle->LoadFromClipboard());
