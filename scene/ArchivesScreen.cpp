@@ -95,9 +95,8 @@ void BuildGenerator(SceneContext& context, GameObject& panel, ChronicleArchivesN
     Engine::Image* arrow = nullptr;
     Engine::Button& expander = ArrowButton(header, arrow);
     Engine::Button& play =
-        UiKit::MakeButton(header, "PlayButton", "Play", PlayButtonWidth, ArrowSize, UiKit::SmallSize);
-    // Opens the minigame's panel once the minigame's screen wires it.
-    play.SetInteractable(false);
+        UiKit::MakeButton(header, "QvrPlayButton", "Play", PlayButtonWidth, ArrowSize, UiKit::SmallSize);
+    // The minigame's screen, built after this one, makes it open the minigame's panel.
     context.RegisterId("Archives.PlayButton", play.GetGameObject());
     GameObject& info = UiKit::MakeColumn(entry, "Info", LineSpacing);
     Engine::Text& lore = UiKit::MakeText(

@@ -130,7 +130,6 @@ TEST_F(ArchivesScreenTest, APackBoughtThroughThePointerLevelsCardsAndTheirUpgrad
                                         .GetComponent<ChronicleArchivesNamespace::SimControllers>()
                                         ->chronicleText->GetText();
     EXPECT_NE(chronicles.find(">600<"), std::string::npos) << chronicles;
-    EXPECT_FALSE(Object("PlayButton").GetComponent<Engine::Button>()->Interactable());
 
     BuyPack("Set One");
     EXPECT_EQ(Archive::Chronicles(), 500) << "100 cards at 1 Chronicle";
