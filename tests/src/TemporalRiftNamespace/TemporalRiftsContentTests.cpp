@@ -191,7 +191,9 @@ TEST(TemporalRiftsContentTests, FortyScaledHoursInTheRiftsAreWithinReach)
                 if (modification.statType == StatType::TimeScale &&
                     std::find(group.tags.begin(), group.tags.end(), "Timeline") != group.tags.end())
                 {
-                    ASSERT_GT(upgrade->maxPurchases, 0);
+                    // An upgrade without a maximum would only make it nearer.
+                    if (upgrade->maxPurchases < 0)
+                        continue;
                     if (modification.modifierType == UpgradeSystem::ModifierType::Additive)
                         added += modification.baseValue * upgrade->maxPurchases;
                     else
