@@ -31,7 +31,10 @@ using UpgradeSystem::UpgradableStat;
 
 constexpr float LowestCostPercent = 10.0f;
 constexpr float HighestCostPercent = 100.0f;
-const std::string NotAvailable = "<color=#C56260>N/A</color>";
+const std::string NotAvailable = TextColourStrings::ColourRed + "N/A" + TextColourStrings::EndColour;
+const std::string EssenceUnit = " " + TextColourStrings::ColourGrey + "Eternum Essence" + TextColourStrings::EndColour;
+const std::string FragmentUnit =
+    " " + TextColourStrings::ColourGrey + "Matrix Fragments" + TextColourStrings::EndColour;
 
 std::string Formatted(double value)
 {
@@ -364,8 +367,8 @@ void EssenceSynthesis::UpdateSingleConverterVisuals(EssenceConverter& c, bool is
                             TextColourStrings::EndColour);
     if (record.IsConverting)
     {
-        SetText(c.gainText, "<b>Gaining</b> | " + TextColourStrings::ColourGreen + Formatted(record.AmountGaining) +
-                                " <color=#A5A5A5>Eternum Essence</color>");
+        SetText(c.gainText,
+                "<b>Gaining</b> | " + TextColourStrings::ColourGreen + Formatted(record.AmountGaining) + EssenceUnit);
         SetFill(c.conversionProgressBar, record.Timer / duration);
         SetText(c.timerText, TimeFormatted(std::max(0.0f, duration - record.Timer)));
     }
@@ -378,8 +381,7 @@ void EssenceSynthesis::UpdateSingleConverterVisuals(EssenceConverter& c, bool is
     else
     {
         const double preview = stock >= 1.0 && cp < HighestCostPercent ? Gain(stock, cp, c.GainMultiplier()) : 0.0;
-        SetText(c.gainText, "<b>Gain</b> | " + TextColourStrings::ColourGreen + Formatted(preview) +
-                                " <color=#A5A5A5>Eternum Essence</color>");
+        SetText(c.gainText, "<b>Gain</b> | " + TextColourStrings::ColourGreen + Formatted(preview) + EssenceUnit);
         SetFill(c.conversionProgressBar, 0.0f);
         SetText(c.timerText, TimeFormatted(duration));
     }
@@ -394,8 +396,7 @@ void EssenceSynthesis::UpdateRecalibrationVisuals(bool isRecalibrationCurrentlyA
     if (isRecalibrationCurrentlyActive)
     {
         SetText(matrixFragmentsToGainText, "<b>Stabilizing</b> | " + TextColourStrings::ColourGreen +
-                                               Formatted(Refs::MatrixFragmentsStabilizing()) +
-                                               " <color=#A5A5A5>Matrix Fragments</color>");
+                                               Formatted(Refs::MatrixFragmentsStabilizing()) + FragmentUnit);
         SetText(recalibrationButtonText, "Stabilizing...");
         UpdateRecalibrationTimerVisuals();
     }
@@ -409,8 +410,8 @@ void EssenceSynthesis::UpdateRecalibrationVisuals(bool isRecalibrationCurrentlyA
     else
     {
         const double fragments = CalculateSMFToGain();
-        SetText(matrixFragmentsToGainText, "<b>Gain</b> | " + TextColourStrings::ColourGreen + Formatted(fragments) +
-                                               " <color=#A5A5A5>Matrix Fragments</color>");
+        SetText(matrixFragmentsToGainText,
+                "<b>Gain</b> | " + TextColourStrings::ColourGreen + Formatted(fragments) + FragmentUnit);
         SetText(recalibrationButtonText, "Stabilize");
         SetFill(recalibrationProgressBar, 0.0f);
         SetText(recalibrationTimerText,
