@@ -36,7 +36,7 @@ constexpr float BarHeight = 44;
 constexpr float ModeButtonWidth = 300;
 constexpr float ActivateButtonWidth = 320;
 constexpr float SliderHeight = 72;
-constexpr float ShareWidth = 330;
+constexpr float ShareHeight = 48;
 
 // A flat track with a fill that grows from the left.
 Engine::Image& MakeBar(GameObject& parent, const std::string& name, Engine::Color colour)
@@ -67,16 +67,17 @@ void BuildNexus(SceneContext& context, GameObject& panel, EntropyNexus& nexus)
     nexus.fillbar = &MakeBar(*card.body, "NexusBar", UiKit::Green);
     nexus.fillbarText = &UiKit::MakeText(*card.body, "NexusBarText", "", UiKit::SmallSize);
 
-    GameObject& shares = UiKit::MakeRow(*card.body, "Distribution", SliderHeight, UiKit::Spacing);
+    // The two speeds over the slider that splits the buff between them: research on the left, the Nexus on the right.
+    GameObject& shares = UiKit::MakeRow(*card.body, "Distribution", ShareHeight, UiKit::Spacing);
     nexus.researchDistributionText = &UiKit::MakeText(shares, "ResearchShare", "", UiKit::SmallSize);
-    UiKit::Size(nexus.researchDistributionText->GetGameObject(), ShareWidth, -1);
-    Engine::Slider& slider = Engine::UiFactory::CreateSlider(shares, "DistributionSlider");
-    UiKit::Size(slider.GetGameObject(), 0, SliderHeight, 1);
-    context.RegisterId("Collapse.DistributionSlider", slider.GetGameObject());
-    nexus.distributionSlider = &slider;
+    UiKit::Size(nexus.researchDistributionText->GetGameObject(), 0, -1, 1);
     nexus.entropyDistributionText =
         &UiKit::MakeText(shares, "NexusShare", "", UiKit::SmallSize, TextAnchor::MiddleRight);
-    UiKit::Size(nexus.entropyDistributionText->GetGameObject(), ShareWidth, -1);
+    UiKit::Size(nexus.entropyDistributionText->GetGameObject(), 0, -1, 1);
+    Engine::Slider& slider = Engine::UiFactory::CreateSlider(*card.body, "DistributionSlider");
+    UiKit::Size(slider.GetGameObject(), -1, SliderHeight);
+    context.RegisterId("Collapse.DistributionSlider", slider.GetGameObject());
+    nexus.distributionSlider = &slider;
 
     nexus.temporalWorkerText = &UiKit::MakeText(*card.body, "TemporalWorkers", "", UiKit::SmallSize);
 }
