@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "src/CollapseOfTimeNamespace/CollapseOfTimeStaticReferences.h"
 #include "src/CollapseOfTimeNamespace/EntropyNexus.h"
+#include "src/Oracle.h"
 #include "src/SaveData/SaveDataSerializer.h"
 #include "src/UnlockNexus/UnlockKeys.h"
 #include "src/UpgradeSystem/CotUpgradeReferences.h"
@@ -146,4 +147,31 @@ TEST_F(CollapseScreenTest, TheNexusClimbsToTheFifthTierThroughThePointerAndARest
     EXPECT_DOUBLE_EQ(Refs::CotUpgrades().at(again.guid).TimeInvested, keptInvested);
     EXPECT_EQ(again.upgrade->GetCurrentLevel(), keptLevel);
     EXPECT_FALSE(Refs::CotUpgrades().at(Card("Hastened Flow").guid).IsActive);
+}
+
+// An import while a card is on and the realm's panel is hidden: the card invests into the imported record, with the
+// imported time and on/off state, and the replaced tree is never written again.
+TEST_F(CollapseScreenTest, AnImportWhileTheTabIsHiddenHandsEveryCardItsImportedRecord)
+{
+    CotUpgradeReferences& on = Card("Entropic Yield");
+    CotUpgradeReferences& off = Card("Hastened Flow");
+    ScrollAndClick(Object("CotActivate Entropic Yield"));
+    ClickTab(Tab::Zero);
+    UiTestPointer::Frame(2);
+    ASSERT_FALSE(Object("Panel.CollapseOfTime").ActiveInHierarchy());
+
+    // The export has the first card off with 45 s invested and the second on with 7 s; the live game then moves on.
+    Refs::CotUpgrades()[on.guid] = {45.0, false};
+    Refs::CotUpgrades()[off.guid] = {7.0, true};
+    Corvanta::Oracle::oracle->SaveToClipboard();
+    Refs::CotUpgrades()[on.guid] = {1.0, true};
+    Refs::CotUpgrades()[off.guid] = {0.0, false};
+    ASSERT_TRUE(Corvanta::Oracle::oracle->LoadFromClipboard());
+    UiTestPointer::Frame(2);
+    EXPECT_EQ(off.activatebuttonText->GetText(), "Deactivate");
+    EXPECT_EQ(on.activatebuttonText->GetText(), "Activate");
+
+    ClickTab(Tab::CollapseOfTime);
+    ASSERT_TRUE(RunUntil([&] { return Refs::CotUpgrades().at(off.guid).TimeInvested > 7.0; }, 5.0));
+    EXPECT_DOUBLE_EQ(Refs::CotUpgrades().at(on.guid).TimeInvested, 45.0) << "the card off keeps the imported time";
 }
