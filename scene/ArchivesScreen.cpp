@@ -18,6 +18,7 @@
 #include "src/ChronicleArchivesNamespace/CardReferences.h"
 #include "src/ChronicleArchivesNamespace/SimControllers.h"
 #include "src/ChronicleArchivesNamespace/SimReferences.h"
+#include "src/TextColourStrings.h"
 
 namespace Corvanta
 {
@@ -30,6 +31,8 @@ namespace Cards = CardSelectionSystem;
 
 namespace
 {
+
+using Colours = ::Corvanta::SaveData::TextColourStrings;
 
 constexpr float LineSpacing = 6;
 constexpr float LineShare = 1.3f;
@@ -205,7 +208,8 @@ void BuildCardGrid(SceneContext& context, GameObject& panel, const ArchiveData& 
     for (const ArchiveData::Pack& pack : data.packs)
         for (const ArchiveData::PackCard& card : pack.cards)
             origins[card.card] += (origins[card.card].empty() ? "" : "\n") + std::string("<b>") + pack.collectionName +
-                                  "</b> | rarity <color=#B6FFFF>" + std::to_string(card.Rarity) + "</color>";
+                                  "</b> | rarity " + Colours::ColourHighlight + std::to_string(card.Rarity) +
+                                  Colours::EndColour;
 
     std::map<std::string, CardReferences*> built;
     for (const ArchiveData::CardEntry& entry : data.cards)

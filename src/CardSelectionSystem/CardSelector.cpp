@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "src/ChronicleArchivesNamespace/ChronicleArchiveStaticReferences.h"
 #include "src/StaticReferences.h"
+#include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
 
 namespace Corvanta::CardSelectionSystem
@@ -16,6 +17,8 @@ namespace Corvanta::CardSelectionSystem
 
 namespace
 {
+
+using Colours = ::Corvanta::SaveData::TextColourStrings;
 
 using ::ChronicleArchivesNamespace::ChronicleArchiveStaticReferences;
 using ::Corvanta::SaveData::SaveData;
@@ -120,8 +123,9 @@ void CardSelector::UpdateCosts()
         const double price = collection.purchaseCost * amount;
         if (collection.purchaseCostText)
             collection.purchaseCostText->SetText(
-                "<b>Purchase</b> | <color=#98C560>" + CalcUtils::FormatNumber(amount, true) +
-                "</color> Costing <color=#B6FFFF>" + CalcUtils::FormatNumber(price, false) + "</color> Chronicles");
+                "<b>Purchase</b> | " + Colours::ColourGreen + CalcUtils::FormatNumber(amount, true) +
+                Colours::EndColour + " Costing " + Colours::ColourHighlight + CalcUtils::FormatNumber(price, false) +
+                Colours::EndColour + " Chronicles");
         if (collection.purchaseButton)
             collection.purchaseButton->SetInteractable(price <= chronicles);
     }

@@ -8,6 +8,7 @@
 #include "src/ChronicleArchivesNamespace/ChronicleArchiveStaticReferences.h"
 #include "src/EnginesOfExpansionNamespace/EnginesOfExpansionStaticReferences.h"
 #include "src/StaticReferences.h"
+#include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
 #include "src/Utilities/Format.h"
 
@@ -16,6 +17,8 @@ namespace ChronicleArchivesNamespace
 
 namespace
 {
+
+using Colours = ::Corvanta::SaveData::TextColourStrings;
 
 using ::Corvanta::SaveData::SaveData;
 using ::Corvanta::SaveData::StaticReferences;
@@ -80,34 +83,35 @@ void SimControllers::UpdateQvrUI()
     if (QvrProgressBar)
         QvrProgressBar->SetFillAmount(progress / fastest);
     if (QvrTimeRemainingText)
-        QvrTimeRemainingText->SetText("<b>Time Remaining</b> | <color=#98C560>" +
+        QvrTimeRemainingText->SetText("<b>Time Remaining</b> | " + Colours::ColourGreen +
                                       CalcUtils::FormatTimeRemaining(fastest - progress, true, true, false) +
-                                      "</color>");
+                                      Colours::EndColour);
     if (QvrFastestCompletionText)
     {
         std::string markers;
         if (!StaticReferences::UseScaledTimeForValues())
-            markers += "<color=#98C560>*</color>";
+            markers += Colours::ColourGreen + "*" + Colours::EndColour;
         if (StaticReferences::OfflineTimeActive())
-            markers += "<color=#C69B60>*</color>";
+            markers += Colours::ColourOrange + "*" + Colours::EndColour;
         if (StaticReferences::DevSpeed())
-            markers += "<color=#C56260>*</color>";
+            markers += Colours::ColourRed + "*" + Colours::EndColour;
         const bool showDecimal = fastest / StaticReferences::TimeScale() < 60.0f;
-        QvrFastestCompletionText->SetText(
-            "<b>Fastest Completion</b>" + markers + " | <color=#B6FFFF>" +
-            CalcUtils::FormatTimeRemaining(fastest, showDecimal, false, true) + "</color>" +
-            Format::Composite("\n<b>Chronoton Boost</b> | {0}{1:P0}{2}", {"<color=#B6FFFF>", boost, "</color>"}));
+        QvrFastestCompletionText->SetText("<b>Fastest Completion</b>" + markers + " | " + Colours::ColourHighlight +
+                                          CalcUtils::FormatTimeRemaining(fastest, showDecimal, false, true) +
+                                          Colours::EndColour +
+                                          Format::Composite("\n<b>Chronoton Boost</b> | {0}{1:P0}{2}",
+                                                            {Colours::ColourHighlight, boost, Colours::EndColour}));
     }
     if (QvrGeneratingText)
         QvrGeneratingText->SetText(
-            "<b>Generating</b> | <color=#B6FFFF>" +
+            "<b>Generating</b> | " + Colours::ColourHighlight +
             CalcUtils::FormatNumber(static_cast<double>(SaturatingProduct(Archive::QvrCompletionCount(), boost)),
                                     true) +
-            "</color><color=#A5A5A5> Chronicles per cycle</color>");
+            Colours::EndColour + Colours::ColourGrey + " Chronicles per cycle" + Colours::EndColour);
     if (QvrCompletionsText)
-        QvrCompletionsText->SetText("<color=#98C560>" +
+        QvrCompletionsText->SetText(Colours::ColourGreen +
                                     CalcUtils::FormatNumber(static_cast<double>(Archive::QvrCompletionCount()), true) +
-                                    "</color>");
+                                    Colours::EndColour);
 }
 
 void SimControllers::UpdateUI()
@@ -124,9 +128,10 @@ void SimControllers::Update()
     {
         QvrMinigameProduce(std::abs(timeScale) * Engine::Time::DeltaTime());
         if (chronicleText)
-            chronicleText->SetText("<b>Chronicles</b> | <color=#A5A5A5> Available</color> <color=#98C560>" +
+            chronicleText->SetText("<b>Chronicles</b> | " + Colours::ColourGrey + " Available" + Colours::EndColour +
+                                   " " + Colours::ColourGreen +
                                    CalcUtils::FormatNumber(static_cast<double>(Archive::Chronicles()), true) +
-                                   "</color>");
+                                   Colours::EndColour);
     }
     if (cardSelector)
         cardSelector->UpdateCosts();
