@@ -41,7 +41,7 @@ constexpr float ArrowSize = 72;
 constexpr float BuyButtonWidth = 220;
 constexpr float PlayButtonWidth = 260;
 constexpr int GridColumns = 2;
-constexpr float CardHeight = 470;
+constexpr float CardHeight = 400;
 
 // Texts rewritten every frame sit in holders of fixed height, so a new number never lays the panel out again.
 Engine::Text& SteadyText(GameObject& parent, std::string name, float lines, float fontSize, float width = -1,
@@ -53,9 +53,9 @@ Engine::Text& SteadyText(GameObject& parent, std::string name, float lines, floa
 }
 
 // A track with a fill from the left.
-Engine::Image& Bar(GameObject& parent, std::string name, Engine::Color colour)
+Engine::Image& Bar(GameObject& parent, std::string name, Engine::Color colour, Engine::Color trackColour = UiKit::Bar)
 {
-    Engine::Image& track = Engine::UiFactory::CreatePanel(parent, std::move(name), UiKit::Bar, 8);
+    Engine::Image& track = Engine::UiFactory::CreatePanel(parent, std::move(name), trackColour, 8);
     UiKit::Size(track.GetGameObject(), -1, BarHeight);
     Engine::Image& fill = Engine::UiFactory::CreateImage(track.GetGameObject(), "Fill", colour);
     fill.SetType(Engine::Image::Type::Filled);
@@ -168,11 +168,12 @@ CardReferences& BuildCard(GameObject& grid, const ArchiveData::CardEntry& entry,
     Engine::Button& flip = UiKit::MakeButton(header, "FlipButton", "Flip", 110, 64, UiKit::SmallSize);
 
     GameObject& front = UiKit::MakeColumn(root, "Front", LineSpacing);
-    Engine::Text& description = SteadyText(front, "Description", 4, UiKit::SmallSize);
+    Engine::Text& description = SteadyText(front, "Description", 3, UiKit::SmallSize);
     description.SetColor(UiKit::Muted);
     Engine::Text& level = SteadyText(front, "Level", 1, UiKit::SmallSize);
     Engine::Text& count = SteadyText(front, "Count", 1, UiKit::SmallSize);
-    Engine::Image& fill = Bar(front, "LevelBar", UiKit::Orange);
+    // The card's face is the bar colour: its track is darker.
+    Engine::Image& fill = Bar(front, "LevelBar", UiKit::Orange, UiKit::Background);
 
     GameObject& back = UiKit::MakeColumn(root, "Back", LineSpacing);
     UiKit::MakeText(back, "Origin", origin, UiKit::SmallSize, TextAnchor::UpperLeft, UiKit::Muted);
