@@ -151,7 +151,7 @@ std::string EntropyNexus::GetFillBarString() const
     std::string text;
     if (Refs::UpgradeVsGrow())
         text = "<b>Forming " + TextColourStrings::ColourGreen + CalcUtils::FormatNumber(tier.WorkersToProduce) +
-               "</color> Temporal Workers</color></b> | ";
+               TextColourStrings::EndColour + " Temporal Workers" + TextColourStrings::EndColour + "</b> | ";
     else if (tier.UpgradeChance < 0.0)
         text = "<b>Maxed</b> ";
     else

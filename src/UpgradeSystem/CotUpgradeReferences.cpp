@@ -8,6 +8,7 @@
 #include "src/CollapseOfTimeNamespace/CollapseOfTimeStaticReferences.h"
 #include "src/SaveData/CotUpgradeSaveData.h"
 #include "src/StaticReferences.h"
+#include "src/TextColourStrings.h"
 #include "src/UpgradeSystem/UpgradeManager.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
 #include "src/Utilities/CalcUtils.h"
@@ -19,6 +20,7 @@ namespace UpgradeSystem
 using ::CollapseOfTimeNamespace::CollapseOfTimeProductionManager;
 using ::Corvanta::SaveData::CotUpgradeSaveData;
 using ::Corvanta::SaveData::StaticReferences;
+using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
 using ::Corvanta::Utilities::Format;
 using CotRefs = ::CollapseOfTimeNamespace::CollapseOfTimeStaticReferences;
@@ -82,8 +84,8 @@ void CotUpgradeReferences::SetTextsAndProgress()
     {
         const double scale = std::abs(static_cast<double>(StaticReferences::TimeScale()));
         const bool decimals = remaining / scale < DecimalsBelowSeconds;
-        text->SetText("<b>Time Remaining</b> | <color=#98C560>" +
-                      CalcUtils::FormatTimeRemaining(remaining, decimals, true, true) + "</color>");
+        text->SetText("<b>Time Remaining</b> | " + TextColourStrings::ColourGreen +
+                      CalcUtils::FormatTimeRemaining(remaining, decimals, true, true) + TextColourStrings::EndColour);
     }
     if (Engine::Image* bar = FillBar.Get())
         bar->SetFillAmount(static_cast<float>(1.0 - invested / _cachedUpgradeCost));
