@@ -24,13 +24,14 @@ void OnSignal(int)
 
 int RunHeadless(const AppOptions& options)
 {
+    // Ctrl+C ends the run through the close path, so the game still saves; one that comes during the start ends
+    // the run right after it.
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
     if (int status = GameSession::Start(options); status != 0)
     {
         return status;
     }
-    // Ctrl+C ends the run through the close path, so the game still saves.
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
     const bool realTime = !options.HasLimit();
     const auto step =
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(FixedStep));
