@@ -45,6 +45,8 @@ std::string ClaimDataDirectory()
         return "cannot save in " + directory.string() + ": " + why;
     for (const std::string& name : Engine::SaveStore::RemoveStaleTemporaries(directory))
         Engine::Log::Info("Removed " + name + ", left by an interrupted write");
+    // Last, so that a holder named in the lock file has finished claiming the directory.
+    dataDirectoryLock.RecordHolder();
     return {};
 }
 } // namespace

@@ -52,15 +52,21 @@ DirectoryLock DirectoryLock::Take(const std::filesystem::path& directory, std::s
         ::close(fd);
         return lock;
     }
-    // The holder's process id, for the message a second copy shows. Only a help: a failure here changes nothing.
+    lock.fd = fd;
+    lock.outcome = Outcome::Held;
+    return lock;
+}
+
+void DirectoryLock::RecordHolder()
+{
+    if (fd < 0)
+        return;
+    // Only a help for the message a second copy shows: a failure here changes nothing.
     const std::string pid = std::to_string(::getpid()) + "\n";
     if (::ftruncate(fd, 0) == 0)
     {
         [[maybe_unused]] const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
     }
-    lock.fd = fd;
-    lock.outcome = Outcome::Held;
-    return lock;
 }
 
 DirectoryLock::~DirectoryLock()

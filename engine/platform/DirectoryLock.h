@@ -28,6 +28,9 @@ public:
     DirectoryLock(DirectoryLock&& other) noexcept;
     DirectoryLock& operator=(DirectoryLock&& other) noexcept;
 
+    // Writes this process's id into the held lock file, for a second copy to name.
+    void RecordHolder();
+
     Outcome Result() const { return outcome; }
     bool Held() const { return outcome == Outcome::Held; }
     // Why it failed (Failed), one line.

@@ -61,8 +61,7 @@ void PlayAndKill(const std::filesystem::path& data, unsigned seed, std::atomic<i
         ASSERT_GE(watch, 0);
         ::inotify_add_watch(watch, data.c_str(), IN_MOVED_TO);
         const int delay = killAfterMs(random);
-        const pid_t game =
-            ChildProcess::Start({"--headless", "--seconds", "100000", "--data-dir", data.string()}, log);
+        const pid_t game = ChildProcess::Start({"--headless", "--seconds", "100000", "--data-dir", data.string()}, log);
         const auto killAt = Clock::now() + std::chrono::milliseconds(delay);
 
         // Every write the game finishes is a rename onto the save: count them, and read what each left.
@@ -153,8 +152,8 @@ TEST(CrashTests, KilledAtAnyMomentTheNextStartLoadsTheSaveWithNoProgressLostBeyo
     }
     for (std::thread& lane : lanes)
         lane.join();
-    std::printf("%d kills, %d after a write (%d writes seen), %d inside a write\n", tally.kills,
-                tally.killsAfterAWrite, tally.writesSeen, tally.temporariesLeft);
+    std::printf("%d kills, %d after a write (%d writes seen), %d inside a write\n", tally.kills, tally.killsAfterAWrite,
+                tally.writesSeen, tally.temporariesLeft);
     EXPECT_GT(tally.kills, 0);
     std::filesystem::remove_all(root);
 }

@@ -23,9 +23,8 @@ protected:
     {
         if (!ChildProcess::App())
             GTEST_SKIP() << "CORVANTA_APP is not set";
-        root = std::filesystem::temp_directory_path() /
-               ("corvanta-datadir-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = std::filesystem::temp_directory_path() / ("corvanta-datadir-" + std::to_string(::getpid()) + "-" +
+                                                         testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         ::chmod(root.c_str(), 0755); // other users may look in (the unprivileged case)
@@ -76,8 +75,8 @@ TEST_F(DataDirectoryTests, AGameThatCannotSaveSaysWhyAndDoesNotPretendToPlay)
     const std::filesystem::path full = root / "full";
     PlayOnce(full);
     ASSERT_GT(std::filesystem::file_size(full / "Sd.json"), 4096u);
-    cases.push_back({"a write that fails mid-way", full, {.fileSizeLimit = 4096}, "File too large",
-                     {"Sd.json", "Sd.json.bac"}});
+    cases.push_back(
+        {"a write that fails mid-way", full, {.fileSizeLimit = 4096}, "File too large", {"Sd.json", "Sd.json.bac"}});
 
     // A directory this user may not write: as root, the game runs as nobody.
     const std::filesystem::path locked = root / "data";
@@ -149,6 +148,7 @@ TEST_F(DataDirectoryTests, ASecondCopyOnTheSameDirectoryIsRefusedAndTouchesNothi
     const std::string holder = std::to_string(first) + "\n";
     for (int i = 0; i < 1000 && ChildProcess::Slurp(data / "corvanta.lock") != holder; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The holder is named once its claim (proof and clean-up) is complete.
     ASSERT_EQ(ChildProcess::Slurp(data / "corvanta.lock"), holder) << "the first copy never took the directory";
 
     const auto before = Snapshot(data);

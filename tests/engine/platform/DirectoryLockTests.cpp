@@ -33,6 +33,7 @@ TEST_F(DirectoryLockTests, OneHolderAtATimeAndTheOtherIsNamed)
 {
     DirectoryLock first = DirectoryLock::Take(dir / "data", "game.lock");
     ASSERT_TRUE(first.Held()) << first.Problem();
+    first.RecordHolder();
     const auto lockFile = dir / "data" / "game.lock";
     const auto stamp = std::filesystem::last_write_time(lockFile);
 
@@ -55,6 +56,7 @@ TEST_F(DirectoryLockTests, AKilledHolderLeavesTheDirectoryFree)
     if (child == 0)
     {
         DirectoryLock lock = DirectoryLock::Take(dir, "game.lock");
+        lock.RecordHolder();
         const char held = lock.Held() ? 'y' : 'n';
         [[maybe_unused]] const auto n = ::write(ready[1], &held, 1);
         ::pause();
