@@ -169,6 +169,13 @@ TEST_F(ArchivesScreenTest, APackBoughtThroughThePointerLevelsCardsAndTheirUpgrad
     }
     EXPECT_GT(reached, 0);
 
+    // The minigame's entry folds its description out and in.
+    Engine::GameObject& info = Below(Object("Sim Quorvane"), "Info");
+    ScrollAndClick(Below(Object("Sim Quorvane"), "InfoExpander"));
+    EXPECT_TRUE(info.ActiveSelf());
+    ScrollAndClick(Below(Object("Sim Quorvane"), "InfoExpander"));
+    EXPECT_FALSE(info.ActiveSelf());
+
     // The first card flips to its back and back again.
     CardReferences& first = Card(Data().cards.front());
     ScrollAndClick(Below(first.GetGameObject(), "FlipButton"));

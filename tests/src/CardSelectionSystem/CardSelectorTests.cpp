@@ -259,4 +259,22 @@ TEST_F(CardSelectorTests, DrawnCardsLevelTheirUpgradesAndTwinPacksDrawFromTheLat
     EXPECT_EQ(Archive::Chronicles(), 70);
 }
 
+TEST_F(CardSelectorTests, APackWithoutCardsStillSellsButGrantsNothing)
+{
+    Build({{"Set", 1, {{"Only", 1, 1}}}});
+    selector->cardCollections.push_back(
+        CardCollection{"Empty", Pack(0).purchaseButton, Pack(0).purchaseCostText, 2, {}});
+    selector->InitializeCollections();
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning, "Collection 'Empty' has no cards."));
+    StaticReferences::SetPurchaseMode(SaveData::BuyMode::Buy10);
+    Archive::SetChronicles(100);
+    log->Clear();
+    selector->PurchaseCards(Pack(1));
+    EXPECT_EQ(Archive::Chronicles(), 80) << "the price is charged";
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning, "Collection 'Empty' not found."));
+    EXPECT_EQ(Count("Only"), 0);
+    selector->GrantByWeight(Pack(1), 200000);
+    EXPECT_EQ(Count("Only"), 0);
+}
+
 } // namespace
