@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -193,6 +194,29 @@ TEST_F(ArchivesScreenTest, APackBoughtThroughThePointerLevelsCardsAndTheirUpgrad
     const std::int64_t count = found == Archive::CardSaveData().end() ? 0 : found->second.CardCount;
     EXPECT_EQ(Card(entry).cardLevelText->GetText().rfind("<color=#98C560>" + std::to_string(count) + "</color>", 0),
               0u);
+}
+
+// Collecting pays back across the game: every card's upgrade reaches an entity the game registers.
+TEST_F(ArchivesScreenTest, EveryCardsUpgradeReachesAnEntityOfTheGame)
+{
+    UpgradeSystem::UpgradeManager& registry = *UpgradeSystem::UpgradeManager::Instance.Get();
+    std::set<std::string> tags;
+    for (UpgradeSystem::IUpgradable* entity : registry.Entities)
+        tags.insert(registry.CachedTags(*entity)->begin(), registry.CachedTags(*entity)->end());
+    std::set<std::string> reached;
+    for (const ArchiveData::CardEntry& entry : Data().cards)
+    {
+        bool reaches = false;
+        for (const UpgradeSystem::EffectGroup& group : entry.upgrade->effectGroups)
+            for (const std::string& tag : group.tags)
+                if (tags.contains(tag))
+                {
+                    reaches = true;
+                    reached.insert(tag);
+                }
+        EXPECT_TRUE(reaches) << entry.name;
+    }
+    EXPECT_GE(reached.size(), 4u) << "the cards reach more than one realm";
 }
 
 TEST_F(ArchivesScreenTest, AnImportWhileTheArchivesAreHiddenLeavesNoCardOnTheReplacedTree)

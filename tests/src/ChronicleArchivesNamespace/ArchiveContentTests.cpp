@@ -9,7 +9,6 @@
 #include "engine/core/Paths.h"
 #include "src/ChronicleArchivesNamespace/ArchiveContent.h"
 #include "src/TimeManagement/TimelineContent.h"
-#include "src/TimeManagement/TimelineStatsData.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
 #include "src/UpgradeSystem/UpgradeSoLoader.h"
 
@@ -102,7 +101,7 @@ TEST_F(ArchiveContentTests, BrokenCardsAndPacksAreRefusedNamingFileAssetAndField
     }
 }
 
-TEST_F(ArchiveContentTests, TheAuthoredCardsEachLevelAnUpgradeOfTheirOwnThatReachesBuiltEntities)
+TEST_F(ArchiveContentTests, TheAuthoredCardsEachLevelAnUpgradeOfTheirOwnDrawnFromAPack)
 {
     Engine::DataAssets::Clear();
     const auto content = Engine::Paths::ContentDirectory();
@@ -112,10 +111,6 @@ TEST_F(ArchiveContentTests, TheAuthoredCardsEachLevelAnUpgradeOfTheirOwnThatReac
     const ArchiveData& data = *ArchiveContent::Loaded();
     EXPECT_GE(data.cards.size(), 34u) << "the card achievement asks for 34";
 
-    // The Foundation's buildings and the clock carry these tags.
-    std::set<std::string> built{"FoPBuilding"};
-    for (const std::string& tag : TimeManagement::TimelineContent::Loaded()->tags)
-        built.insert(tag);
     std::set<std::string> inPacks;
     for (const ArchiveData::Pack& pack : data.packs)
         for (const ArchiveData::PackCard& card : pack.cards)
@@ -123,11 +118,6 @@ TEST_F(ArchiveContentTests, TheAuthoredCardsEachLevelAnUpgradeOfTheirOwnThatReac
     for (const ArchiveData::CardEntry& card : data.cards)
     {
         ASSERT_TRUE(card.upgrade) << card.name;
-        bool reaches = false;
-        for (const UpgradeSystem::EffectGroup& group : card.upgrade->effectGroups)
-            for (const std::string& tag : group.tags)
-                reaches = reaches || built.contains(tag);
-        EXPECT_TRUE(reaches) << card.name;
         EXPECT_TRUE(inPacks.contains(card.name)) << card.name << " is drawn from no pack";
         EXPECT_TRUE(ArchiveContent::LevelledByCard(card.upgrade->guid));
     }
