@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "src/ChronicleArchivesNamespace/ArchiveContent.h"
 #include "src/RealmOfResearchNamespace/ResearchTierTable.h"
-#include "src/UnlockNexus/UnlockContent.h"
 #include "src/UnlockNexus/UnlockTreeData.h"
 #include "src/UpgradeSystem/CotUpgradeSO.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
@@ -183,7 +182,12 @@ bool ResearchContent::Load(const std::filesystem::path& contentDirectory)
         panel = ReadPanelDocument(layout);
     faults.insert(faults.end(), layout.Faults().begin(), layout.Faults().end());
     if (panel && layout.Ok())
-        CheckPanel(*panel, UnlockNexus::UnlockContent::Loaded(), panelFile, faults);
+    {
+        // The unlock tree is read first; a tree that did not load leaves the locks unchecked.
+        const std::vector<UnlockNexus::UnlockTreeData*> trees =
+            Engine::DataAssets::FindAll<UnlockNexus::UnlockTreeData>();
+        CheckPanel(*panel, trees.empty() ? nullptr : trees.front(), panelFile, faults);
+    }
 
     if (!faults.empty())
     {
