@@ -144,8 +144,6 @@ void Oracle::Awake()
     }
     oracle = this;
     isInstance = true;
-    // A new root has not tried to write yet.
-    writeFailure.clear();
     ReplaceTree(std::move(constructedTree));
     store = Engine::SaveStore(Engine::Paths::DataDirectory());
     _settings = Engine::SaveSettings{_fileName(), Engine::SaveLocation::Cache, 8192};
