@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Bench
+{
+
+// Allocations through operator new since the benchmark program started.
+long long AllocationCount();
+
+} // namespace Bench
