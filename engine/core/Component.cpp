@@ -49,6 +49,7 @@ void Component::SetEnabled(bool value)
         return;
     }
     enabled = value;
+    GameObject::HierarchyChanged();
     if (owner)
     {
         owner->OwnerScene().Sync(*this);

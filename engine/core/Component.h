@@ -60,8 +60,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The frame loop stops calling these once it finds the class leaves them empty.
+    virtual void Update() { updates = false; }
+    virtual void LateUpdate() { lateUpdates = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
@@ -126,6 +127,8 @@ private:
     bool awoken = false;
     bool started = false;
     bool enabledState = false; // OnEnable ran without a matching OnDisable
+    bool updates = true;
+    bool lateUpdates = true;
     std::uint64_t sequence = 0;
     int priority = 0;
     std::vector<Timer> timers;

@@ -9,6 +9,12 @@
 namespace Engine
 {
 
+int NextLookupTypeId()
+{
+    static int next = 0;
+    return next++;
+}
+
 GameObject::GameObject(Scene& scene, std::string name) : Object(std::move(name)), scene(&scene)
 {
 }
@@ -86,6 +92,8 @@ void GameObject::SetParent(GameObject* newParent)
     oldList.erase(it);
     GameObject* oldParent = parent;
     parent = newParent;
+    HierarchyChanged();
+    transform->InvalidateWorld();
     (parent ? parent->children : scene->roots).push_back(std::move(self));
     if (oldParent)
     {
@@ -134,6 +142,7 @@ void GameObject::SetSiblingIndex(int index)
     {
         std::rotate(first + to, first + from, first + from + 1);
     }
+    HierarchyChanged();
     if (parent)
     {
         parent->transform->OnChildrenChanged();
@@ -153,23 +162,17 @@ void GameObject::SetActive(bool value)
     }
     bool wasActive = ActiveInHierarchy();
     activeSelf = value;
+    HierarchyChanged();
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive)
     {
         nowActive ? scene->Activated(*this) : scene->Deactivated(*this);
     }
-}
-
-bool GameObject::ActiveInHierarchy() const
-{
-    for (const GameObject* g = this; g; g = g->parent)
+    // The parent's set of shown children changed (layout groups lay out again).
+    if (parent && IsAlive())
     {
-        if (!g->activeSelf)
-        {
-            return false;
-        }
+        parent->transform->OnChildrenChanged();
     }
-    return true;
 }
 
 std::vector<Component*> GameObject::Components() const
@@ -194,6 +197,7 @@ Component& GameObject::AttachSilently(std::unique_ptr<Component> component)
         transform = dynamic_cast<Transform*>(&c);
     }
     components.push_back(std::move(component));
+    ComponentsChanged();
     scene->Register(c);
     return c;
 }

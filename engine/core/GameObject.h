@@ -8,6 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +21,54 @@ namespace Engine
 
 class Scene;
 
+// A small number for each type a lookup asks for; lookups are cached under it.
+int NextLookupTypeId();
+template <class T> int LookupTypeId()
+{
+    static const int id = NextLookupTypeId();
+    return id;
+}
+
+// The components of one object that are a T, in place: valid until the object's components change, so a caller
+// that may add or destroy components while it goes through them copies them first.
+template <class T> class ComponentView
+{
+public:
+    class Iterator
+    {
+    public:
+        explicit Iterator(void* const* at) : at(at) {}
+        T* operator*() const { return static_cast<T*>(*at); }
+        Iterator& operator++()
+        {
+            ++at;
+            return *this;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        void* const* at;
+    };
+
+    ComponentView(void* const* items, Component* const* owners, std::size_t count)
+        : items(items), owners(owners), count(count)
+    {
+    }
+    Iterator begin() const { return Iterator(items); }
+    Iterator end() const { return Iterator(items + count); }
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    T* operator[](std::size_t i) const { return static_cast<T*>(items[i]); }
+    T* front() const { return count ? static_cast<T*>(items[0]) : nullptr; }
+    // The component the i-th entry is (the same object as operator[], seen as a component).
+    Component* OwnerAt(std::size_t i) const { return owners[i]; }
+
+private:
+    void* const* items;
+    Component* const* owners;
+    std::size_t count;
+};
+
 class GameObject final : public Object
 {
 public:
@@ -28,6 +78,7 @@ public:
     GameObject* Parent() const { return parent; }
     int ChildCount() const { return static_cast<int>(children.size()); }
     GameObject& GetChild(int index) const; // throws std::out_of_range
+    GameObject& ChildAt(int index) const { return *children[static_cast<std::size_t>(index)]; } // unchecked
     std::vector<GameObject*> Children() const;
     GameObject* FindChild(std::string_view name) const; // a direct child by name
     // Keeps the local position, rotation and scale. nullptr makes it a root of its scene.
@@ -42,12 +93,35 @@ public:
     // Synchronous: components below are enabled or disabled inside the call.
     void SetActive(bool value);
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const
+    {
+        if (activeVersion != hierarchyVersion)
+        {
+            activeInHierarchy = activeSelf && (!parent || parent->ActiveInHierarchy());
+            activeVersion = hierarchyVersion;
+        }
+        return activeInHierarchy;
+    }
 
     template <class T, class... A> T& AddComponent(A&&... args);
     // Lookups skip components whose destroy was requested; subclasses of T match.
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
+    // The same components without a copy (see ComponentView).
+    template <class T> ComponentView<T> ComponentsOf() const;
+    // Calls f for each T, without a copy; f may add or destroy components (the list is looked up again each step).
+    template <class T, class F> void ForEachComponent(F&& f) const
+    {
+        for (std::size_t i = 0;; ++i)
+        {
+            const LookupEntry& entry = Lookup<T>();
+            if (i >= entry.items.size())
+            {
+                return;
+            }
+            f(static_cast<T*>(entry.items[i]));
+        }
+    }
     // This object, then its ancestors; inactive objects are skipped unless asked for.
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
     // Depth first, this object included.
@@ -58,6 +132,11 @@ public:
     Transform& GetTransform() const { return *transform; }
     Scene& OwnerScene() const { return *scene; }
 
+    // Counts every change of activation, parenting, sibling order and of which components exist or are enabled,
+    // in any scene: caches of what the hierarchy looks like compare it with the count they were filled at.
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion; }
+    static void HierarchyChanged() { ++hierarchyVersion; }
+
 private:
     friend class Scene;
     friend class Component;
@@ -66,6 +145,20 @@ private:
     Component& Attach(std::unique_ptr<Component> component);
     Component& AttachSilently(std::unique_ptr<Component> component); // no lifecycle callbacks
     template <class T> void Collect(std::vector<T*>& out, bool includeInactive) const;
+    struct LookupEntry
+    {
+        int type = -1;
+        std::uint64_t version = 0;
+        std::vector<void*> items;
+        std::vector<Component*> owners;
+    };
+    // The cached casts of the live components to T, refilled when the components changed.
+    template <class T> const LookupEntry& Lookup() const;
+    void ComponentsChanged()
+    {
+        ++componentsVersion;
+        HierarchyChanged();
+    }
 
     Scene* scene;
     GameObject* parent = nullptr;
@@ -73,7 +166,57 @@ private:
     bool activeSelf = true;
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+    std::uint64_t componentsVersion = 1;
+    mutable std::vector<LookupEntry> lookups;
+    mutable std::uint64_t activeVersion = 0; // the hierarchy version activeInHierarchy was worked out at
+    mutable bool activeInHierarchy = false;
+
+    static inline std::uint64_t hierarchyVersion = 1;
 };
+
+template <class T> const GameObject::LookupEntry& GameObject::Lookup() const
+{
+    const int type = LookupTypeId<T>();
+    LookupEntry* entry = nullptr;
+    for (LookupEntry& e : lookups)
+    {
+        if (e.type == type)
+        {
+            entry = &e;
+            break;
+        }
+    }
+    if (!entry)
+    {
+        entry = &lookups.emplace_back();
+        entry->type = type;
+        entry->version = 0;
+    }
+    if (entry->version != componentsVersion)
+    {
+        entry->items.clear();
+        entry->owners.clear();
+        for (const auto& c : components)
+        {
+            if (c->IsAlive())
+            {
+                if (T* t = dynamic_cast<T*>(c.get()))
+                {
+                    entry->items.push_back(t);
+                    entry->owners.push_back(c.get());
+                }
+            }
+        }
+        entry->version = componentsVersion;
+    }
+    return *entry;
+}
+
+template <class T> ComponentView<T> GameObject::ComponentsOf() const
+{
+    const LookupEntry& entry = Lookup<T>();
+    return ComponentView<T>(entry.items.data(), entry.owners.data(), entry.items.size());
+}
 
 template <class T, class... A> T& GameObject::AddComponent(A&&... args)
 {
@@ -84,31 +227,16 @@ template <class T, class... A> T& GameObject::AddComponent(A&&... args)
 
 template <class T> T* GameObject::GetComponent() const
 {
-    for (const auto& c : components)
-    {
-        if (c->IsAlive())
-        {
-            if (T* t = dynamic_cast<T*>(c.get()))
-            {
-                return t;
-            }
-        }
-    }
-    return nullptr;
+    const std::vector<void*>& items = Lookup<T>().items;
+    return items.empty() ? nullptr : static_cast<T*>(items.front());
 }
 
 template <class T> std::vector<T*> GameObject::GetComponents() const
 {
     std::vector<T*> out;
-    for (const auto& c : components)
+    for (T* t : ComponentsOf<T>())
     {
-        if (c->IsAlive())
-        {
-            if (T* t = dynamic_cast<T*>(c.get()))
-            {
-                out.push_back(t);
-            }
-        }
+        out.push_back(t);
     }
     return out;
 }
@@ -134,7 +262,7 @@ template <class T> void GameObject::Collect(std::vector<T*>& out, bool includeIn
     {
         return;
     }
-    for (T* t : GetComponents<T>())
+    for (T* t : ComponentsOf<T>())
     {
         out.push_back(t);
     }
@@ -146,8 +274,22 @@ template <class T> void GameObject::Collect(std::vector<T*>& out, bool includeIn
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const
 {
-    auto all = GetComponentsInChildren<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+    if (!IsAlive() || (!includeInactive && !ActiveInHierarchy()))
+    {
+        return nullptr;
+    }
+    if (T* t = GetComponent<T>())
+    {
+        return t;
+    }
+    for (const auto& child : children)
+    {
+        if (T* t = child->GetComponentInChildren<T>(includeInactive))
+        {
+            return t;
+        }
+    }
+    return nullptr;
 }
 
 template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const

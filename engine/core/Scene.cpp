@@ -58,6 +58,7 @@ Scene::Scene(std::string name, int buildIndex) : name(std::move(name)), buildInd
 
 Scene::~Scene()
 {
+    GameObject::HierarchyChanged();
     // Routine frames may refer to their components: they go first.
     routines.clear();
     registry.clear();
@@ -83,6 +84,26 @@ template <class F> void Scene::Call(Component& component, const char* what, F&& 
     catch (...)
     {
         Log::Error("Exception in " + TypeName(typeid(component)) + "." + what, &component);
+    }
+}
+
+template <class F> void Scene::ForEachRegistered(F&& f)
+{
+    // Taken before the pass: components may be added, enabled or destroyed while it runs.
+    if (passDepth == 0)
+    {
+        ++passDepth;
+        passSnapshot.assign(registry.begin(), registry.end());
+        for (Component* c : passSnapshot)
+        {
+            f(c);
+        }
+        --passDepth;
+        return;
+    }
+    for (Component* c : std::vector<Component*>(registry))
+    {
+        f(c);
     }
 }
 
@@ -132,6 +153,8 @@ GameObject& Scene::AddObject(std::unique_ptr<GameObject> object, GameObject* par
     }
     GameObject& g = *object;
     g.parent = parent;
+    GameObject::HierarchyChanged();
+    g.transform->InvalidateWorld();
     (parent ? parent->children : roots).push_back(std::move(object));
     g.transform->OnParentChanged();
     if (parent)
@@ -226,6 +249,10 @@ void Scene::Sync(Component& component)
         return;
     }
     bool wanted = component.enabled && component.owner->ActiveInHierarchy();
+    if (wanted != component.enabledState)
+    {
+        GameObject::HierarchyChanged();
+    }
     if (wanted && !component.enabledState)
     {
         component.enabledState = true;
@@ -299,12 +326,18 @@ void Scene::RequestDestroy(Object& object)
     }
     if (auto* g = dynamic_cast<GameObject*>(&object))
     {
+        // The parent's shown children change now, not at the end of the frame.
+        if (g->parent)
+        {
+            g->parent->transform->OnChildrenChanged();
+        }
         std::vector<GameObject*> stack{g};
         while (!stack.empty())
         {
             GameObject* o = stack.back();
             stack.pop_back();
             o->MarkDead();
+            o->ComponentsChanged();
             for (const auto& c : o->components)
             {
                 c->MarkDead();
@@ -324,6 +357,7 @@ void Scene::RequestDestroy(Object& object)
             return;
         }
         c->MarkDead();
+        c->owner->ComponentsChanged();
         StopRoutines(*c, nullptr, 0);
     }
     pendingDestroy.push_back(&object);
@@ -418,6 +452,7 @@ void Scene::RunDestroys()
                 auto* c = static_cast<Component*>(o);
                 Forget(doomed);
                 std::erase_if(c->owner->components, [c](const auto& p) { return p.get() == c; });
+                c->owner->ComponentsChanged();
             }
         }
     }
@@ -441,6 +476,10 @@ void Scene::Forget(const std::vector<Component*>& components)
     for (const Component* c : components)
     {
         const_cast<Component*>(c)->MarkDead();
+        if (c->owner)
+        {
+            c->owner->ComponentsChanged();
+        }
     }
     std::erase_if(registry, [&](const Component* c) { return gone.contains(c); });
     std::erase_if(routines, [&](const auto& run) { return gone.contains(run->owner); });
@@ -472,50 +511,57 @@ void Scene::Wake()
 
 void Scene::RunStarts()
 {
-    for (Component* c : std::vector<Component*>(registry))
-    {
-        if (c->IsAlive() && c->enabledState && !c->started)
+    ForEachRegistered(
+        [this](Component* c)
         {
-            c->started = true;
-            Call(*c, "Start", [&] { c->Start(); });
-        }
-    }
+            if (c->IsAlive() && c->enabledState && !c->started)
+            {
+                c->started = true;
+                Call(*c, "Start", [&] { c->Start(); });
+            }
+        });
 }
 
 void Scene::RunUpdates()
 {
     // Checked at the moment of the call: a component disabled or destroyed earlier in this
     // frame is skipped, one started later in it waits for its Start next frame.
-    for (Component* c : std::vector<Component*>(registry))
-    {
-        if (c->IsAlive() && c->enabledState && c->started)
+    ForEachRegistered(
+        [this](Component* c)
         {
-            Call(*c, "Update", [&] { c->Update(); });
-        }
-    }
+            if (c->updates && c->IsAlive() && c->enabledState && c->started)
+            {
+                Call(*c, "Update", [&] { c->Update(); });
+            }
+        });
 }
 
 void Scene::RunLateUpdates()
 {
-    for (Component* c : std::vector<Component*>(registry))
-    {
-        if (c->IsAlive() && c->enabledState && c->started)
+    ForEachRegistered(
+        [this](Component* c)
         {
-            Call(*c, "LateUpdate", [&] { c->LateUpdate(); });
-        }
-    }
+            if (c->lateUpdates && c->IsAlive() && c->enabledState && c->started)
+            {
+                Call(*c, "LateUpdate", [&] { c->LateUpdate(); });
+            }
+        });
 }
 
 void Scene::RunTimers()
 {
     ++timerPass;
     const Time::Ticks now = Time::ScaledTicks();
-    std::vector<std::uint64_t> due;
-    for (Component* c : std::vector<Component*>(registry))
+    std::vector<std::uint64_t>& due = dueTimers;
+    ForEachRegistered([&](Component* c) { RunTimersOf(c, now, due); });
+}
+
+void Scene::RunTimersOf(Component* c, Time::Ticks now, std::vector<std::uint64_t>& due)
+{
     {
         if (c->timers.empty() || !c->IsAlive() || !c->enabledState)
         {
-            continue;
+            return;
         }
         due.clear();
         for (const auto& t : c->timers)
@@ -659,7 +705,13 @@ void Scene::RunRoutines(bool endOfFrame)
 {
     inEndOfFramePass = endOfFrame;
     const int frame = Time::FrameCount();
-    std::vector<RoutineRun*> snapshot;
+    if (routines.empty())
+    {
+        inEndOfFramePass = false;
+        return;
+    }
+    std::vector<RoutineRun*> local;
+    std::vector<RoutineRun*>& snapshot = routineSnapshot.empty() ? routineSnapshot : local;
     for (const auto& run : routines)
     {
         snapshot.push_back(run.get());
@@ -696,6 +748,7 @@ void Scene::RunRoutines(bool endOfFrame)
             Step(*run);
         }
     }
+    snapshot.clear();
     inEndOfFramePass = false;
     std::erase_if(routines, [](const auto& run) { return run->Finished(); });
 }

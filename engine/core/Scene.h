@@ -86,6 +86,7 @@ private:
     void RunStarts();
     void RunUpdates();
     void RunTimers();
+    void RunTimersOf(Component* component, Time::Ticks now, std::vector<std::uint64_t>& due);
     void RunRoutines(bool endOfFrame);
     void RunLateUpdates();
     void RunDestroys();
@@ -107,6 +108,12 @@ private:
     std::vector<Object*> pendingDestroy;
     std::vector<std::unique_ptr<RoutineRun>> routines;
     bool inEndOfFramePass = false;
+    // Reused by the passes, so a frame does not allocate its snapshots.
+    template <class F> void ForEachRegistered(F&& f);
+    int passDepth = 0;
+    std::vector<Component*> passSnapshot;
+    std::vector<std::uint64_t> dueTimers;
+    std::vector<RoutineRun*> routineSnapshot;
     std::uint64_t timerPass = 0;
 };
 

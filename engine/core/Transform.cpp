@@ -31,19 +31,51 @@ float SafeInverse(float v)
 void Transform::SetLocalPosition(Vector3 value)
 {
     localPosition = value;
+    InvalidateWorld();
     OnTransformChanged();
 }
 
 void Transform::SetLocalRotation(float degrees)
 {
     localRotation = degrees;
+    InvalidateWorld();
     OnTransformChanged();
 }
 
 void Transform::SetLocalScale(Vector3 value)
 {
     localScale = value;
+    InvalidateWorld();
     OnTransformChanged();
+}
+
+void Transform::InvalidateWorld()
+{
+    ++version;
+    ++worldStamp;
+    // Nothing below keeps results unless this one is marked as holding some.
+    if (!holdsCaches)
+    {
+        return;
+    }
+    holdsCaches = false;
+    if (!HasGameObject())
+    {
+        return;
+    }
+    const GameObject& object = GetGameObject();
+    for (int i = 0; i < object.ChildCount(); ++i)
+    {
+        object.ChildAt(i).GetTransform().InvalidateWorld();
+    }
+}
+
+void Transform::NoteCached() const
+{
+    for (const Transform* t = this; t && !t->holdsCaches; t = t->Parent())
+    {
+        t->holdsCaches = true;
+    }
 }
 
 Transform* Transform::Parent() const

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Engine
@@ -33,6 +34,13 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
 
     Transform* Parent() const;
+    // Counts every change of a local position, rotation, scale or rect and of parenting, in any scene.
+    static std::uint64_t Version() { return version; }
+    // This transform and everything below it moved: what was worked out in world space is stale.
+    void InvalidateWorld();
+
+    // Set by the interface's rect transform, so finding one needs no cast.
+    bool IsRectTransform() const { return isRect; }
 
     // "Name (Transform)": for log lines.
     virtual std::string ToString() const;
@@ -42,9 +50,21 @@ public:
     // Hooks for derived transforms (layout marks itself dirty on these).
     virtual void OnTransformChanged() {}
     virtual void OnParentChanged() {}
-    virtual void OnChildrenChanged() {} // a child was added, removed or moved among its siblings
+    virtual void OnChildrenChanged() {} // a child was added, removed, shown, hidden or moved among its siblings
+
+protected:
+    // Derived transforms keep what they work out from the chain above them (rects, world boxes) under the stamp
+    // it was worked out at; InvalidateWorld moves the stamp on here and below. NoteCached marks the chain up to
+    // the root as holding such results, so an invalidation only walks down where something is kept.
+    std::uint32_t WorldStamp() const { return worldStamp; }
+    void NoteCached() const;
+
+    bool isRect = false;
 
 private:
+    static inline std::uint64_t version = 1;
+    mutable std::uint32_t worldStamp = 1;
+    mutable bool holdsCaches = false;
     Vector3 localPosition;
     float localRotation = 0;
     Vector3 localScale = Vector3::One();

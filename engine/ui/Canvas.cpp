@@ -129,16 +129,51 @@ void Canvas::OnEnable()
     UpdateRootRect();
 }
 
+void Canvas::SetSortingOrder(int value)
+{
+    if (sortingOrder != value)
+    {
+        sortingOrder = value;
+        GameObject::HierarchyChanged();
+    }
+}
+
+void Canvas::SetOverrideSorting(bool value)
+{
+    if (overrideSorting != value)
+    {
+        overrideSorting = value;
+        GameObject::HierarchyChanged();
+    }
+}
+
+const std::vector<Canvas*>& Canvas::ActiveCanvases(Scene& scene)
+{
+    static const Scene* cachedScene = nullptr;
+    static std::uint64_t cachedVersion = 0;
+    static std::vector<Canvas*> canvases;
+    if (cachedScene != &scene || cachedVersion != GameObject::HierarchyVersion())
+    {
+        canvases.clear();
+        for (Canvas* canvas : scene.FindObjectsOfType<Canvas>())
+        {
+            if (canvas->Enabled())
+            {
+                canvases.push_back(canvas);
+            }
+        }
+        cachedScene = &scene;
+        cachedVersion = GameObject::HierarchyVersion();
+    }
+    return canvases;
+}
+
 void Canvas::ForceUpdateCanvases(Scene& scene)
 {
-    for (Canvas* canvas : scene.FindObjectsOfType<Canvas>())
+    for (Canvas* canvas : ActiveCanvases(scene))
     {
-        if (canvas->Enabled())
-        {
-            canvas->UpdateRootRect();
-        }
+        canvas->UpdateRootRect();
     }
-    LayoutGroup::CheckAllForChanges();
     LayoutRebuilder::RebuildPending();
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/Vector2.h"
 #include "engine/ui/UIBehaviour.h"
 
+#include <vector>
+
 namespace Engine
 {
 
@@ -49,9 +51,9 @@ public:
     void SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit = value; }
 
     int SortingOrder() const { return sortingOrder; }
-    void SetSortingOrder(int value) { sortingOrder = value; }
+    void SetSortingOrder(int value);
     bool OverrideSorting() const { return overrideSorting; }
-    void SetOverrideSorting(bool value) { overrideSorting = value; }
+    void SetOverrideSorting(bool value);
 
     bool IsRootCanvas() const;
     Canvas& RootCanvas();
@@ -69,6 +71,10 @@ public:
     // Before raycasts and drawing: root canvases follow the screen, dirty layouts are rebuilt.
     static void ForceUpdateCanvases(Scene& scene);
     static void ForceUpdateCanvases();
+
+    // The enabled canvases of the scene's active objects, in hierarchy order; worked out again only after the
+    // hierarchy changed.
+    static const std::vector<Canvas*>& ActiveCanvases(Scene& scene);
 
     void OnEnable() override;
 

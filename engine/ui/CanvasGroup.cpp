@@ -5,6 +5,15 @@
 namespace Engine
 {
 
+void CanvasGroup::Set(bool& field, bool value)
+{
+    if (field != value)
+    {
+        field = value;
+        GameObject::HierarchyChanged();
+    }
+}
+
 float CanvasGroup::CombinedAlpha(const GameObject& object)
 {
     float alpha = 1;

@@ -14,12 +14,13 @@ public:
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = value < 0 ? 0 : (value > 1 ? 1 : value); }
     bool Interactable() const { return interactable; }
-    void SetInteractable(bool value) { interactable = value; }
+    // Widgets below and the event system hear of these through the hierarchy's change count.
+    void SetInteractable(bool value) { Set(interactable, value); }
     bool BlocksRaycasts() const { return blocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+    void SetBlocksRaycasts(bool value) { Set(blocksRaycasts, value); }
     // Groups above this one no longer apply below it.
     bool IgnoreParentGroups() const { return ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool value) { ignoreParentGroups = value; }
+    void SetIgnoreParentGroups(bool value) { Set(ignoreParentGroups, value); }
 
     bool IsRaycastLocationValid(Vector2) const override { return blocksRaycasts; }
 
@@ -29,6 +30,8 @@ public:
     static bool AllowsInteraction(const class GameObject& object);
 
 private:
+    static void Set(bool& field, bool value);
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace Engine
@@ -23,10 +24,13 @@ void WalkObject(GameObject& object, const Canvas& batch, float alpha, CanvasWalk
     {
         return;
     }
-    if (Canvas* canvas = object.GetComponent<Canvas>();
-        canvas && canvas != &batch && canvas->Enabled() && canvas->DrawsSeparately())
+    for (Canvas* canvas : object.ComponentsOf<Canvas>())
     {
-        return; // drawn in its own batch
+        if (canvas != &batch && canvas->Enabled() && canvas->DrawsSeparately())
+        {
+            return; // drawn in its own batch
+        }
+        break; // the first canvas of the object decides, as a lookup of one would
     }
     if (CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->Enabled())
     {
@@ -34,7 +38,7 @@ void WalkObject(GameObject& object, const Canvas& batch, float alpha, CanvasWalk
     }
     Mask* mask = object.GetComponent<Mask>();
     const bool masking = mask && mask->MaskEnabled();
-    for (Graphic* graphic : object.GetComponents<Graphic>())
+    for (Graphic* graphic : object.ComponentsOf<Graphic>())
     {
         if (graphic->Enabled())
         {
@@ -43,15 +47,15 @@ void WalkObject(GameObject& object, const Canvas& batch, float alpha, CanvasWalk
         }
     }
     RectMask2D* rectMask = object.GetComponent<RectMask2D>();
-    auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform());
+    RectTransform* rect = RectTransform::Of(object.GetTransform());
     const bool clips = rect && (masking || (rectMask && rectMask->Enabled()));
     if (clips)
     {
         visitor.PushClip(rect->WorldRect());
     }
-    for (GameObject* child : object.Children())
+    for (int i = 0; i < object.ChildCount(); ++i)
     {
-        WalkObject(*child, batch, alpha, visitor);
+        WalkObject(object.ChildAt(i), batch, alpha, visitor);
     }
     if (clips)
     {
@@ -63,16 +67,26 @@ void WalkObject(GameObject& object, const Canvas& batch, float alpha, CanvasWalk
 
 void CanvasWalker::Walk(Scene& scene, Visitor& visitor)
 {
-    std::vector<Canvas*> batches;
-    for (Canvas* canvas : scene.FindObjectsOfType<Canvas>())
+    // Sorted again only after the hierarchy changed (canvas settings count as such a change).
+    static const Scene* cachedScene = nullptr;
+    static std::uint64_t cachedVersion = 0;
+    static std::vector<Canvas*> batches;
+    const std::vector<Canvas*>& canvases = Canvas::ActiveCanvases(scene);
+    if (cachedScene != &scene || cachedVersion != GameObject::HierarchyVersion())
     {
-        if (canvas->Enabled() && canvas->DrawsSeparately())
+        batches.clear();
+        for (Canvas* canvas : canvases)
         {
-            batches.push_back(canvas);
+            if (canvas->DrawsSeparately())
+            {
+                batches.push_back(canvas);
+            }
         }
+        std::stable_sort(batches.begin(), batches.end(),
+                         [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+        cachedScene = &scene;
+        cachedVersion = GameObject::HierarchyVersion();
     }
-    std::stable_sort(batches.begin(), batches.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     for (Canvas* canvas : batches)
     {
         GameObject& object = canvas->GetGameObject();

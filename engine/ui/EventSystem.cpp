@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -98,6 +99,7 @@ void EventSystem::OnDisable()
     }
     pointers.clear();
     shadows.clear();
+    passed = false;
 }
 
 void EventSystem::RaycastAll(Scene& scene, Vector2 screenPoint, std::vector<RaycastResult>& results)
@@ -189,14 +191,35 @@ void EventSystem::Remember(const PointerEventData& data)
 
 void EventSystem::Raycast(PointerEventData& data) const
 {
-    std::vector<RaycastResult> results;
-    RaycastAll(data.position, results);
-    data.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
+    RaycastAll(data.position, raycastResults);
+    data.pointerCurrentRaycast = raycastResults.empty() ? RaycastResult{} : raycastResults.front();
+}
+
+bool EventSystem::NeedsPass()
+{
+    if (!passed || Input::TouchCount() > 0 || Input::MousePosition() != passedMouse || Input::GetMouseButtonDown(0) ||
+        Input::GetMouseButtonUp(0) || Input::MouseScrollDelta() != Vector2::Zero())
+    {
+        return true;
+    }
+    const auto changed = [this]
+    { return GameObject::HierarchyVersion() != passedHierarchy || Transform::Version() != passedTransforms; };
+    if (changed())
+    {
+        return true;
+    }
+    if (LayoutRebuilder::PendingCount() == 0)
+    {
+        return false;
+    }
+    // A pending layout may move something under the pointer.
+    Canvas::ForceUpdateCanvases(GetGameObject().OwnerScene());
+    return changed();
 }
 
 void EventSystem::Process()
 {
-    if (!IsActiveAndEnabled())
+    if (!IsActiveAndEnabled() || !NeedsPass())
     {
         return;
     }
@@ -210,6 +233,11 @@ void EventSystem::Process()
     {
         ProcessMouse();
     }
+    // Taken after the handlers ran: whatever they changed gets a pass of its own next frame.
+    passed = true;
+    passedMouse = Input::MousePosition();
+    passedHierarchy = GameObject::HierarchyVersion();
+    passedTransforms = Transform::Version();
 }
 
 void EventSystem::ProcessMouse()

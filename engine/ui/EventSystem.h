@@ -10,6 +10,7 @@
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/UIBehaviour.h"
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -40,7 +41,9 @@ public:
 
     const PointerEventData* PointerData(int pointerId) const;
 
-    // Reads Input once and delivers the events; Update does this every frame.
+    // Reads Input once and delivers the events; Update does this every frame. A frame without input (the
+    // pointer still, no button, wheel or touch) in which nothing was moved, shown, hidden or switched since the
+    // last pass raycasts nothing and refreshes no canvas: what lies under the pointer is what it was.
     void Process();
     void Update() override { Process(); }
     void OnEnable() override;
@@ -67,7 +70,14 @@ private:
     void Sanitize(PointerEventData& data);
     void Remember(const PointerEventData& data);
 
+    bool NeedsPass();
+
     int pixelDragThreshold = 10;
+    bool passed = false;
+    Vector2 passedMouse;
+    std::uint64_t passedHierarchy = 0;
+    std::uint64_t passedTransforms = 0;
+    mutable std::vector<RaycastResult> raycastResults;
     std::map<int, PointerEventData> pointers;
     std::map<int, Shadow> shadows;
 };

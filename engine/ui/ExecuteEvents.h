@@ -6,8 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/ui/EventHandlers.h"
 
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine
 {
@@ -22,9 +26,10 @@ public:
         {
             return false;
         }
-        for (Component* component : object->Components())
+        const auto handlers = object->ComponentsOf<T>();
+        for (std::size_t i = 0; i < handlers.size(); ++i)
         {
-            if (dynamic_cast<T*>(component) && component->IsActiveAndEnabled())
+            if (handlers.OwnerAt(i)->IsActiveAndEnabled())
             {
                 return true;
             }
@@ -52,10 +57,26 @@ public:
         {
             return false;
         }
-        for (Component* component : object->Components())
+        // A copy: a handler may add or destroy components of the object.
+        const auto found = object->ComponentsOf<T>();
+        constexpr std::size_t Inline = 8;
+        std::array<std::pair<T*, Component*>, Inline> inlineCopy;
+        std::vector<std::pair<T*, Component*>> heapCopy;
+        const std::size_t count = found.size();
+        std::pair<T*, Component*>* copy = inlineCopy.data();
+        if (count > Inline)
         {
-            T* handler = dynamic_cast<T*>(component);
-            if (!handler || !component->IsActiveAndEnabled())
+            heapCopy.resize(count);
+            copy = heapCopy.data();
+        }
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            copy[i] = {found[i], found.OwnerAt(i)};
+        }
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            auto [handler, component] = copy[i];
+            if (!component->IsActiveAndEnabled())
             {
                 continue;
             }

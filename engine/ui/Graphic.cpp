@@ -81,19 +81,31 @@ bool Graphic::Raycast(Vector2 screenPoint) const
     for (const GameObject* g = &GetGameObject(); g; g = g->Parent())
     {
         bool lastLevel = false;
-        for (Component* component : g->Components())
+        for (Canvas* canvas : g->ComponentsOf<Canvas>())
         {
-            if (auto* canvas = dynamic_cast<Canvas*>(component);
-                canvas && canvas->Enabled() && canvas->OverrideSorting())
+            if (canvas->Enabled() && canvas->OverrideSorting())
             {
                 lastLevel = true; // a canvas drawn on its own is not clipped by what lies above it
             }
-            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(component);
-            if (!filter || !component->IsActiveAndEnabled())
+        }
+        const auto filters = g->ComponentsOf<ICanvasRaycastFilter>();
+        const auto groups = g->ComponentsOf<CanvasGroup>();
+        for (std::size_t i = 0; i < filters.size(); ++i)
+        {
+            const Component* component = filters.OwnerAt(i);
+            if (!component->IsActiveAndEnabled())
             {
                 continue;
             }
-            if (auto* group = dynamic_cast<CanvasGroup*>(component))
+            const CanvasGroup* group = nullptr;
+            for (CanvasGroup* candidate : groups)
+            {
+                if (static_cast<const Component*>(candidate) == component)
+                {
+                    group = candidate;
+                }
+            }
+            if (group)
             {
                 if (ignoreGroups)
                 {
@@ -104,7 +116,7 @@ bool Graphic::Raycast(Vector2 screenPoint) const
                     ignoreGroups = true;
                 }
             }
-            if (!filter->IsRaycastLocationValid(screenPoint))
+            if (!filters[i]->IsRaycastLocationValid(screenPoint))
             {
                 return false;
             }

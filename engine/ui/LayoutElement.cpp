@@ -11,6 +11,11 @@ void LayoutElement::SetDirty()
     if (RectTransform* rect = GetRectTransform(); rect && GetGameObject().ActiveInHierarchy())
     {
         LayoutRebuilder::MarkLayoutForRebuild(*rect);
+        // Whether the group above counts this child at all may have changed (ignore layout).
+        if (RectTransform* parent = rect->ParentRectTransform())
+        {
+            LayoutRebuilder::MarkLayoutForRebuild(*parent);
+        }
     }
 }
 

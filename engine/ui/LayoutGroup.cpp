@@ -20,10 +20,10 @@ std::vector<Ref<LayoutGroup>>& Registry()
 
 bool IgnoresLayout(const GameObject& object)
 {
-    for (ILayoutIgnorer* ignorer : object.GetComponents<ILayoutIgnorer>())
+    const auto ignorers = object.ComponentsOf<ILayoutIgnorer>();
+    for (std::size_t i = 0; i < ignorers.size(); ++i)
     {
-        auto* component = dynamic_cast<Component*>(ignorer);
-        if ((!component || component->IsActiveAndEnabled()) && ignorer->IgnoreLayout())
+        if (ignorers.OwnerAt(i)->IsActiveAndEnabled() && ignorers[i]->IgnoreLayout())
         {
             return true;
         }
@@ -63,7 +63,7 @@ std::vector<const RectTransform*> LayoutGroup::CurrentChildren() const
         {
             continue;
         }
-        if (auto* rect = dynamic_cast<const RectTransform*>(&child->GetTransform()))
+        if (const RectTransform* rect = RectTransform::Of(child->GetTransform()))
         {
             out.push_back(rect);
         }

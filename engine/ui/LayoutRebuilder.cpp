@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutUtility.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,43 +21,28 @@ std::vector<Ref<RectTransform>>& Pending()
 
 RectTransform* currentRoot = nullptr;
 
-bool Enabled(const void* element, const Component* component)
+template <class T> bool HasEnabled(const GameObject& object)
 {
-    return element && (!component || component->IsActiveAndEnabled());
-}
-
-template <class T> std::vector<T*> EnabledComponents(const GameObject& object)
-{
-    std::vector<T*> out;
-    for (T* t : object.GetComponents<T>())
+    const auto found = object.ComponentsOf<T>();
+    for (std::size_t i = 0; i < found.size(); ++i)
     {
-        if (Enabled(t, dynamic_cast<const Component*>(t)))
+        if (found.OwnerAt(i)->IsActiveAndEnabled())
         {
-            out.push_back(t);
+            return true;
         }
     }
-    return out;
+    return false;
 }
 
 bool HasEnabledLayoutGroup(const RectTransform& rect)
 {
-    return !EnabledComponents<ILayoutGroup>(rect.GetGameObject()).empty();
+    return HasEnabled<ILayoutGroup>(rect.GetGameObject());
 }
 
-std::vector<RectTransform*> ActiveRectChildren(const RectTransform& rect)
+bool ParentHasEnabledLayoutGroup(const RectTransform& rect)
 {
-    std::vector<RectTransform*> out;
-    for (GameObject* child : rect.GetGameObject().Children())
-    {
-        if (child->ActiveSelf() && child->IsAlive())
-        {
-            if (auto* childRect = dynamic_cast<RectTransform*>(&child->GetTransform()))
-            {
-                out.push_back(childRect);
-            }
-        }
-    }
-    return out;
+    const RectTransform* parent = rect.ParentRectTransform();
+    return parent && HasEnabledLayoutGroup(*parent);
 }
 
 enum class Axis
@@ -65,53 +51,95 @@ enum class Axis
     Vertical,
 };
 
+// Calls f on each shown child with a rect transform, in sibling order.
+template <class F> void ForEachActiveRectChild(const RectTransform& rect, F&& f)
+{
+    const GameObject& object = rect.GetGameObject();
+    for (int i = 0; i < object.ChildCount(); ++i)
+    {
+        GameObject& child = object.ChildAt(i);
+        if (child.ActiveSelf() && child.IsAlive())
+        {
+            if (RectTransform* childRect = RectTransform::Of(child.GetTransform()))
+            {
+                f(*childRect);
+            }
+        }
+    }
+}
+
+LayoutInputs InputsOf(const RectTransform& rect, Axis axis)
+{
+    const auto a = axis == Axis::Horizontal ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical;
+    return {LayoutUtility::GetMinSize(rect, a), LayoutUtility::GetPreferredSize(rect, a),
+            LayoutUtility::GetFlexibleSize(rect, a)};
+}
+
 // Children before parents: a parent's sizes sum its children's.
 void CalculateInputs(RectTransform& rect, Axis axis)
 {
-    auto elements = EnabledComponents<ILayoutElement>(rect.GetGameObject());
-    if (elements.empty() && rect.GetGameObject().GetComponent<ILayoutGroup>() == nullptr)
+    const GameObject& object = rect.GetGameObject();
+    const auto elements = object.ComponentsOf<ILayoutElement>();
+    if (elements.empty() && !object.GetComponent<ILayoutGroup>())
     {
         return; // nothing here depends on what lies below; deeper controllers are their own roots
     }
-    for (RectTransform* child : ActiveRectChildren(rect))
+    ForEachActiveRectChild(rect, [axis](RectTransform& child) { CalculateInputs(child, axis); });
+    for (std::size_t i = 0; i < elements.size(); ++i)
     {
-        CalculateInputs(*child, axis);
+        if (elements.OwnerAt(i)->IsActiveAndEnabled())
+        {
+            axis == Axis::Horizontal ? elements[i]->CalculateLayoutInputHorizontal()
+                                     : elements[i]->CalculateLayoutInputVertical();
+        }
     }
-    for (ILayoutElement* element : elements)
-    {
-        axis == Axis::Horizontal ? element->CalculateLayoutInputHorizontal() : element->CalculateLayoutInputVertical();
-    }
+    // What the group above saw, so a later rebuild from here can tell whether it must go up a level.
+    const int index = axis == Axis::Horizontal ? 0 : 1;
+    RectTransform::LayoutRecord& record = rect.LastLayoutInputs();
+    record.inputs[index] = InputsOf(rect, axis);
+    record.known[index] = true;
 }
 
 // Parents before children: a child's size comes from its parent's.
 void SetLayouts(RectTransform& rect, Axis axis)
 {
-    auto controllers = EnabledComponents<ILayoutController>(rect.GetGameObject());
+    const GameObject& object = rect.GetGameObject();
+    const auto controllers = object.ComponentsOf<ILayoutController>();
     if (controllers.empty())
     {
         return;
     }
-    auto apply = [axis](ILayoutController* c)
-    { axis == Axis::Horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical(); };
+    const auto selfControllers = object.ComponentsOf<ILayoutSelfController>();
+    const auto isSelf = [&selfControllers](const Component* owner)
+    {
+        for (std::size_t i = 0; i < selfControllers.size(); ++i)
+        {
+            if (selfControllers.OwnerAt(i) == owner)
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool any = false;
     // Controllers of the object's own size first, then those placing children inside it.
-    for (ILayoutController* controller : controllers)
+    for (int self = 1; self >= 0; --self)
     {
-        if (dynamic_cast<ILayoutSelfController*>(controller))
+        for (std::size_t i = 0; i < controllers.size(); ++i)
         {
-            apply(controller);
+            const Component* owner = controllers.OwnerAt(i);
+            if (owner->IsActiveAndEnabled() && isSelf(owner) == (self == 1))
+            {
+                any = true;
+                axis == Axis::Horizontal ? controllers[i]->SetLayoutHorizontal() : controllers[i]->SetLayoutVertical();
+            }
         }
     }
-    for (ILayoutController* controller : controllers)
+    if (!any)
     {
-        if (!dynamic_cast<ILayoutSelfController*>(controller))
-        {
-            apply(controller);
-        }
+        return;
     }
-    for (RectTransform* child : ActiveRectChildren(rect))
-    {
-        SetLayouts(*child, axis);
-    }
+    ForEachActiveRectChild(rect, [axis](RectTransform& child) { SetLayouts(child, axis); });
 }
 
 int Depth(const RectTransform& rect)
@@ -124,6 +152,22 @@ int Depth(const RectTransform& rect)
     return depth;
 }
 
+// The input pass over root; true when the group above it must lay out again because root's sizes changed.
+bool InputsChangeForParent(RectTransform& root, Axis axis)
+{
+    const int index = axis == Axis::Horizontal ? 0 : 1;
+    RectTransform::LayoutRecord& record = root.LastLayoutInputs();
+    const bool known = record.known[index];
+    const LayoutInputs before = record.inputs[index];
+    record.known[index] = false;
+    CalculateInputs(root, axis);
+    if (!ParentHasEnabledLayoutGroup(root))
+    {
+        return false;
+    }
+    return !known || !record.known[index] || !(record.inputs[index] == before);
+}
+
 } // namespace
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect)
@@ -132,25 +176,34 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect)
     {
         return;
     }
-    RectTransform* root = &rect;
-    for (RectTransform* parent = rect.ParentRectTransform(); parent && HasEnabledLayoutGroup(*parent);
-         parent = parent->ParentRectTransform())
+    // The nearest level the change affects: the rect itself when it lays out, else the group it sits in. The
+    // rebuild goes further up only when the sizes that level reports change.
+    RectTransform* root = nullptr;
+    if (HasEnabled<ILayoutController>(rect.GetGameObject()))
+    {
+        root = &rect;
+    }
+    else if (RectTransform* parent = rect.ParentRectTransform(); parent && HasEnabledLayoutGroup(*parent))
     {
         root = parent;
     }
-    if (root == &rect && EnabledComponents<ILayoutController>(rect.GetGameObject()).empty())
+    if (!root)
     {
         return;
     }
-    if (root == currentRoot)
+    if (currentRoot && root->GetGameObject().IsChildOf(currentRoot->GetGameObject()))
     {
         return; // the passes in progress cover it
     }
     auto& pending = Pending();
-    if (std::find(pending.begin(), pending.end(), root) == pending.end())
+    for (const Ref<RectTransform>& ref : pending)
     {
-        pending.emplace_back(root);
+        if (ref.Raw() == root && ref)
+        {
+            return;
+        }
     }
+    pending.emplace_back(root);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root)
@@ -164,15 +217,42 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root)
     currentRoot = outer;
 }
 
+void LayoutRebuilder::Rebuild(RectTransform& start)
+{
+    RectTransform* outer = currentRoot;
+    RectTransform* root = &start;
+    for (;;)
+    {
+        currentRoot = root;
+        RectTransform* parent = root->ParentRectTransform();
+        if (InputsChangeForParent(*root, Axis::Horizontal))
+        {
+            root = parent;
+            continue;
+        }
+        SetLayouts(*root, Axis::Horizontal);
+        if (InputsChangeForParent(*root, Axis::Vertical))
+        {
+            root = parent;
+            continue;
+        }
+        SetLayouts(*root, Axis::Vertical);
+        break;
+    }
+    currentRoot = outer;
+}
+
 void LayoutRebuilder::RebuildPending()
 {
     // A few rounds settle roots dirtied by other roots' passes; a layout that keeps dirtying
     // itself is left for the next frame instead of looping forever.
+    static std::vector<Ref<RectTransform>> batch;
+    static std::vector<RectTransform*> roots;
     for (int round = 0; round < 4 && !Pending().empty(); ++round)
     {
-        std::vector<Ref<RectTransform>> batch;
+        batch.clear();
         batch.swap(Pending());
-        std::vector<RectTransform*> roots;
+        roots.clear();
         for (const auto& ref : batch)
         {
             if (RectTransform* rect = ref.Get(); rect && rect->GetGameObject().ActiveInHierarchy())
@@ -180,11 +260,12 @@ void LayoutRebuilder::RebuildPending()
                 roots.push_back(rect);
             }
         }
+        batch.clear();
         std::stable_sort(roots.begin(), roots.end(),
                          [](const RectTransform* a, const RectTransform* b) { return Depth(*a) < Depth(*b); });
         for (RectTransform* rect : roots)
         {
-            ForceRebuildLayoutImmediate(*rect);
+            Rebuild(*rect);
         }
     }
 }

@@ -10,8 +10,9 @@ namespace Engine
 class LayoutRebuilder
 {
 public:
-    // Marks the outermost chain of layout groups above rect (or rect itself, when it controls its
-    // own layout) for the next rebuild.
+    // Marks the nearest level of layout that a change of rect affects (rect itself when it controls
+    // its own layout, else the group it sits in) for the next rebuild. A rebuild goes on to the
+    // group above only when the sizes that level reports to it changed.
     static void MarkLayoutForRebuild(RectTransform& rect);
     // The four passes over root, now.
     static void ForceRebuildLayoutImmediate(RectTransform& root);
@@ -20,6 +21,8 @@ public:
     static void RebuildPending();
 
     static bool IsRebuilding();
+    // The passes from root, going up a level while root's reported sizes change.
+    static void Rebuild(RectTransform& root);
     static int PendingCount();
     static void ClearPending();
 };

@@ -14,9 +14,11 @@ float LayoutUtility::GetLayoutProperty(const RectTransform& rect,
 {
     float value = defaultValue;
     int bestPriority = std::numeric_limits<int>::min();
-    for (ILayoutElement* element : rect.GetGameObject().GetComponents<ILayoutElement>())
+    const auto elements = rect.GetGameObject().ComponentsOf<ILayoutElement>();
+    for (std::size_t i = 0; i < elements.size(); ++i)
     {
-        if (auto* component = dynamic_cast<Component*>(element); component && !component->IsActiveAndEnabled())
+        ILayoutElement* element = elements[i];
+        if (!elements.OwnerAt(i)->IsActiveAndEnabled())
         {
             continue;
         }

@@ -16,18 +16,30 @@ RectTransform::RectTransform(const RectTransform& other)
 
 void RectTransform::SetAnchorMin(Vector2 value)
 {
+    if (anchorMin == value)
+    {
+        return;
+    }
     anchorMin = value;
     Changed();
 }
 
 void RectTransform::SetAnchorMax(Vector2 value)
 {
+    if (anchorMax == value)
+    {
+        return;
+    }
     anchorMax = value;
     Changed();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max)
 {
+    if (anchorMin == min && anchorMax == max)
+    {
+        return;
+    }
     anchorMin = min;
     anchorMax = max;
     Changed();
@@ -35,18 +47,30 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max)
 
 void RectTransform::SetPivot(Vector2 value)
 {
+    if (pivot == value)
+    {
+        return;
+    }
     pivot = value;
     Changed();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value)
 {
+    if (anchoredPosition == value)
+    {
+        return;
+    }
     anchoredPosition = value;
     Changed();
 }
 
 void RectTransform::SetSizeDelta(Vector2 value)
 {
+    if (sizeDelta == value)
+    {
+        return;
+    }
     sizeDelta = value;
     Changed();
 }
@@ -85,9 +109,16 @@ Rect RectTransform::ParentLocalRect() const
 
 Rect RectTransform::GetRect() const
 {
+    if (rectStamp == WorldStamp())
+    {
+        return cachedRect;
+    }
     Vector2 parentSize = ParentLocalRect().Size();
     Vector2 size = Vector2::Scale(parentSize, anchorMax - anchorMin) + sizeDelta;
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    cachedRect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    rectStamp = WorldStamp();
+    NoteCached();
+    return cachedRect;
 }
 
 Vector2 RectTransform::AnchorReference() const
@@ -135,6 +166,10 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const
 
 Rect RectTransform::WorldRect() const
 {
+    if (worldRectStamp == WorldStamp())
+    {
+        return cachedWorldRect;
+    }
     auto corners = GetWorldCorners();
     float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
     for (const Vector3& c : corners)
@@ -144,7 +179,10 @@ Rect RectTransform::WorldRect() const
         yMin = std::min(yMin, c.y);
         yMax = std::max(yMax, c.y);
     }
-    return Rect::MinMax(xMin, yMin, xMax, yMax);
+    cachedWorldRect = Rect::MinMax(xMin, yMin, xMax, yMax);
+    worldRectStamp = WorldStamp();
+    NoteCached();
+    return cachedWorldRect;
 }
 
 RectTransform* RectTransform::ParentRectTransform() const
@@ -154,7 +192,7 @@ RectTransform* RectTransform::ParentRectTransform() const
         return nullptr;
     }
     GameObject* parent = GetGameObject().Parent();
-    return parent ? dynamic_cast<RectTransform*>(&parent->GetTransform()) : nullptr;
+    return parent ? Of(parent->GetTransform()) : nullptr;
 }
 
 std::string RectTransform::ToString() const
@@ -164,6 +202,7 @@ std::string RectTransform::ToString() const
 
 void RectTransform::Changed()
 {
+    InvalidateWorld();
     Refresh();
 }
 
@@ -190,9 +229,10 @@ void RectTransform::Refresh()
     hasLastRect = true;
     lastRect = rect;
     NotifyDimensionsChanged();
-    for (GameObject* child : GetGameObject().Children())
+    const GameObject& object = GetGameObject();
+    for (int i = 0; i < object.ChildCount(); ++i)
     {
-        if (auto* childRect = dynamic_cast<RectTransform*>(&child->GetTransform()))
+        if (RectTransform* childRect = Of(object.ChildAt(i).GetTransform()))
         {
             childRect->Refresh();
         }
@@ -201,10 +241,7 @@ void RectTransform::Refresh()
 
 void RectTransform::NotifyDimensionsChanged()
 {
-    for (UIBehaviour* behaviour : GetGameObject().GetComponents<UIBehaviour>())
-    {
-        behaviour->OnRectTransformDimensionsChange();
-    }
+    GetGameObject().ForEachComponent<UIBehaviour>([](UIBehaviour* b) { b->OnRectTransformDimensionsChange(); });
 }
 
 void RectTransform::OnTransformChanged()
@@ -229,11 +266,9 @@ void RectTransform::OnParentChanged()
         return;
     }
     hasLastRect = false;
+    InvalidateWorld();
     Refresh();
-    for (UIBehaviour* behaviour : GetGameObject().GetComponents<UIBehaviour>())
-    {
-        behaviour->OnTransformParentChanged();
-    }
+    GetGameObject().ForEachComponent<UIBehaviour>([](UIBehaviour* b) { b->OnTransformParentChanged(); });
 }
 
 void RectTransform::OnChildrenChanged()
@@ -242,10 +277,7 @@ void RectTransform::OnChildrenChanged()
     {
         return;
     }
-    for (UIBehaviour* behaviour : GetGameObject().GetComponents<UIBehaviour>())
-    {
-        behaviour->OnTransformChildrenChanged();
-    }
+    GetGameObject().ForEachComponent<UIBehaviour>([](UIBehaviour* b) { b->OnTransformChildrenChanged(); });
 }
 
 } // namespace Engine

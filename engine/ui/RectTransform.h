@@ -13,10 +13,18 @@
 #include "engine/core/Vector3.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace Engine
 {
+
+// What one object reports to the layout group above it along one axis.
+struct LayoutInputs
+{
+    float min = 0, preferred = 0, flexible = 0;
+    bool operator==(const LayoutInputs&) const = default;
+};
 
 class RectTransform : public Cloneable<RectTransform, Transform>
 {
@@ -34,8 +42,18 @@ public:
         Bottom,
     };
 
-    RectTransform() = default;
+    RectTransform() { isRect = true; }
     RectTransform(const RectTransform& other);
+
+    // The transform as a rect transform, or nullptr.
+    static RectTransform* Of(Transform& transform)
+    {
+        return transform.IsRectTransform() ? static_cast<RectTransform*>(&transform) : nullptr;
+    }
+    static const RectTransform* Of(const Transform& transform)
+    {
+        return transform.IsRectTransform() ? static_cast<const RectTransform*>(&transform) : nullptr;
+    }
 
     Vector2 AnchorMin() const { return anchorMin; }
     void SetAnchorMin(Vector2 value);
@@ -85,6 +103,14 @@ public:
     static float Get(Vector2 v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
     static void Set(Vector2& v, Axis axis, float value) { (axis == Axis::Horizontal ? v.x : v.y) = value; }
 
+    // What this object last reported to the layout group above it, per axis; kept by the layout passes.
+    struct LayoutRecord
+    {
+        LayoutInputs inputs[2];
+        bool known[2] = {false, false};
+    };
+    LayoutRecord& LastLayoutInputs() { return layoutRecord; }
+
 private:
     Rect ParentLocalRect() const;
     Vector2 AnchorReference() const;
@@ -101,6 +127,14 @@ private:
     Vector2 syncedLocal; // the local position last written from the anchored position
     Rect lastRect;       // to tell children and listeners only of real changes
     bool hasLastRect = false;
+
+    LayoutRecord layoutRecord; // not copied
+
+    // The rect and the world box, kept under the world stamp they were worked out at.
+    mutable std::uint32_t rectStamp = 0;
+    mutable Rect cachedRect;
+    mutable std::uint32_t worldRectStamp = 0;
+    mutable Rect cachedWorldRect;
 };
 
 } // namespace Engine

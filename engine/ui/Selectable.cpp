@@ -113,6 +113,15 @@ void Selectable::DoStateTransition(SelectionState state)
     graphic->CrossFadeColor({tint.r * m, tint.g * m, tint.b * m, tint.a * m}, colors.fadeDuration, true, true);
 }
 
+void Selectable::LateUpdate()
+{
+    if (checkedHierarchy != GameObject::HierarchyVersion())
+    {
+        checkedHierarchy = GameObject::HierarchyVersion();
+        UpdateTransition();
+    }
+}
+
 void Selectable::OnPointerDown(PointerEventData& eventData)
 {
     if (eventData.button != PointerEventData::InputButton::Left)

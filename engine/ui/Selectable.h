@@ -8,6 +8,8 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UIBehaviour.h"
 
+#include <cstdint>
+
 namespace Engine
 {
 
@@ -71,8 +73,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    // Follows canvas groups that lock or unlock the widget.
-    void LateUpdate() override { UpdateTransition(); }
+    // Follows canvas groups that lock or unlock the widget; they can only have changed with the hierarchy.
+    void LateUpdate() override;
 
     void RemapReferences(const CloneMap& map) override;
 
@@ -89,6 +91,7 @@ private:
     bool pointerInside = false;
     bool pointerDown = false;
     bool hasShownState = false;
+    std::uint64_t checkedHierarchy = 0;
     SelectionState shownState = SelectionState::Normal;
 };
 

@@ -44,11 +44,20 @@ Text::Text(const Text& other)
 
 void Text::Changed()
 {
+    // The sizes the layout last read: when they come out the same (digits that change but keep their width), the
+    // text is drawn again and nothing is laid out again.
+    const Preferred width = preferredWidth;
+    const Preferred height = preferredHeight;
     elementsValid = false;
     layoutValid = false;
     preferredWidth.valid = false;
     preferredHeight.valid = false;
     SetVerticesDirty();
+    if (width.valid && height.valid && width.measurer == measurerGeneration && height.measurer == measurerGeneration &&
+        PreferredWidth() == width.value && PreferredHeight() == height.value)
+    {
+        return;
+    }
     SetLayoutDirty();
 }
 

@@ -7,7 +7,7 @@ namespace Engine
 
 RectTransform* UIBehaviour::GetRectTransform() const
 {
-    return HasGameObject() ? dynamic_cast<RectTransform*>(&GetTransform()) : nullptr;
+    return HasGameObject() ? RectTransform::Of(GetTransform()) : nullptr;
 }
 
 } // namespace Engine

@@ -30,8 +30,9 @@ class DrawVisitor : public CanvasWalker::Visitor
 {
 public:
     DrawVisitor(DrawList& list, float screenHeight, float time, Rect screen)
-        : list(list), screenHeight(screenHeight), time(time)
+        : list(list), screenHeight(screenHeight), time(time), clips(ClipStack())
     {
+        clips.clear();
         clips.push_back(screen);
     }
 
@@ -75,10 +76,17 @@ public:
     }
 
 private:
+    // One stack for every frame, so building the list does not allocate it again.
+    static std::vector<Rect>& ClipStack()
+    {
+        static std::vector<Rect> stack;
+        return stack;
+    }
+
     DrawList& list;
     float screenHeight;
     float time;
-    std::vector<Rect> clips;
+    std::vector<Rect>& clips;
 };
 
 void DrawSprites(Scene& scene, DrawList& list, float screenHeight)

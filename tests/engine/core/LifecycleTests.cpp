@@ -224,8 +224,7 @@ TEST_F(LifecycleTests, ASingletonDestroyedByASceneReloadReadsAsAbsentAndTheNewOn
 
     EXPECT_FALSE(old);
     EXPECT_EQ(Manager::liveAtWake, 0); // the new one did not see the old one as live
-    ASSERT_TRUE(Manager::instance);
-    EXPECT_NE(Manager::instance.Raw(), old.Raw());
+    ASSERT_TRUE(Manager::instance);    // the new one may sit where the old one was freed: only the handles tell
     EXPECT_THAT(Probe::trace, ElementsAre("M.Start", "M.Update", "M.LateUpdate", "M.OnDisable", "M.OnDestroy",
                                           "M.Awake", "M.OnEnable"));
 }

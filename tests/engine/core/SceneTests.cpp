@@ -88,6 +88,44 @@ TEST_F(SceneTests, FindAndComponentLookupsHonourActivityAndSubclasses)
     EXPECT_EQ(leaf->GetComponentInParent<Tag>(true), leaf->Parent()->GetComponent<SpecialTag>());
 }
 
+// Lookups are cached per object: what they return follows components added, destroyed and objects moved or hidden.
+TEST_F(SceneTests, CachedLookupsFollowEveryChangeOfComponentsAndActivity)
+{
+    Scene& scene = Load(
+        [](Scene& s)
+        {
+            s.CreateObject("a");
+            s.CreateObject("off").SetActive(false);
+        });
+    GameObject& a = *scene.Roots()[0];
+    GameObject& off = *scene.Roots()[1];
+    EXPECT_EQ(a.GetComponent<Tag>(), nullptr);
+    SpecialTag& special = a.AddComponent<SpecialTag>();
+    Tag& plain = a.AddComponent<Tag>();
+    EXPECT_EQ(a.GetComponent<Tag>(), &special);
+    EXPECT_EQ(a.GetComponent<SpecialTag>(), &special);
+    EXPECT_THAT(a.GetComponents<Tag>(), ElementsAre(&special, &plain));
+    ASSERT_EQ(a.ComponentsOf<Tag>().size(), 2u);
+    EXPECT_EQ(a.ComponentsOf<Tag>().OwnerAt(1), &plain);
+
+    Destroy(special); // absent at once, gone at the end of the frame
+    EXPECT_EQ(a.GetComponent<Tag>(), &plain);
+    EXPECT_EQ(a.GetComponent<SpecialTag>(), nullptr);
+    Steps(1);
+    EXPECT_THAT(a.GetComponents<Tag>(), ElementsAre(&plain));
+
+    GameObject& child = scene.CreateObject("child", &a);
+    child.AddComponent<Tag>();
+    EXPECT_TRUE(child.ActiveInHierarchy());
+    EXPECT_EQ(a.GetComponentInChildren<SpecialTag>(), nullptr);
+    child.SetParent(&off);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_EQ(scene.FindObjectsOfType<Tag>().size(), 1u);
+    off.SetActive(true);
+    EXPECT_TRUE(child.ActiveInHierarchy());
+    EXPECT_EQ(scene.FindObjectsOfType<Tag>().size(), 2u);
+}
+
 TEST_F(SceneTests, SiblingOrderAndReparenting)
 {
     Scene& scene = Load(

@@ -7,7 +7,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
@@ -203,4 +205,117 @@ TEST_F(LayoutTest, HorizontalRowSharesSpareWidthByFlexibleShare)
     EXPECT_EQ(TopLeftRect(a), (Rect{0, 0, 100, 40}));
     EXPECT_EQ(TopLeftRect(b), (Rect{110, 0, 20 + 37.5f, 40}));
     EXPECT_EQ(TopLeftRect(c), (Rect{110 + 57.5f + 10, 0, 40 + 112.5f, 40}));
+}
+
+namespace
+{
+
+// A list that counts how often it places its children vertically.
+class CountingList : public Cloneable<CountingList, VerticalLayoutGroup>
+{
+public:
+    void SetLayoutVertical() override
+    {
+        ++placed;
+        VerticalLayoutGroup::SetLayoutVertical();
+    }
+    int placed = 0;
+};
+
+} // namespace
+
+// A change lays out the level it touches; the list above follows only when the sizes that level reports change.
+TEST_F(LayoutTest, ARebuildGoesUpOnlyAsFarAsReportedSizesChange)
+{
+    GameObject& panel = Panel({400, 600});
+    auto& list = panel.AddComponent<CountingList>();
+    list.SetChildForceExpandHeight(false);
+    list.SetChildControlHeight(true);
+    GameObject* rows[2];
+    LayoutElement* cells[2][2];
+    for (int r = 0; r < 2; ++r)
+    {
+        rows[r] = &Child(panel, "Row");
+        auto& row = rows[r]->AddComponent<HorizontalLayoutGroup>();
+        row.SetChildForceExpandWidth(false);
+        row.SetChildForceExpandHeight(false);
+        row.SetChildControlWidth(true);
+        row.SetChildControlHeight(true);
+        for (int c = 0; c < 2; ++c)
+        {
+            cells[r][c] = &Child(*rows[r], "Cell").AddComponent<LayoutElement>();
+            cells[r][c]->SetPreferredWidth(c == 0 ? 100.0f : 50.0f);
+            cells[r][c]->SetPreferredHeight(30);
+        }
+    }
+    Canvas::ForceUpdateCanvases(*scene);
+    ASSERT_EQ(TopLeftRect(*rows[1]).y, 30);
+    const int placed = list.placed;
+
+    // The same cells in another order: the row places them again, its size stays, the list is left alone.
+    cells[0][1]->GetGameObject().SetAsFirstSibling();
+    Canvas::ForceUpdateCanvases(*scene);
+    EXPECT_EQ(TopLeftRect(cells[0][1]->GetGameObject()).x, 0);
+    EXPECT_EQ(TopLeftRect(cells[0][0]->GetGameObject()).x, 50);
+    EXPECT_EQ(list.placed, placed);
+
+    // A taller cell makes a taller row: the list places the rows again.
+    cells[0][0]->SetPreferredHeight(60);
+    Canvas::ForceUpdateCanvases(*scene);
+    EXPECT_GT(list.placed, placed);
+    EXPECT_EQ(TopLeftRect(*rows[0]).height, 60);
+    EXPECT_EQ(TopLeftRect(*rows[1]).y, 60);
+
+    // Hiding a row is a change of the list's children.
+    rows[0]->SetActive(false);
+    Canvas::ForceUpdateCanvases(*scene);
+    EXPECT_EQ(TopLeftRect(*rows[1]).y, 0);
+}
+
+// A text whose digits change but not its size asks for no layout; one that grows moves what follows it.
+TEST_F(LayoutTest, TextAsksForLayoutOnlyWhenItsPreferredSizeChanges)
+{
+    GameObject& panel = Panel({600, 40});
+    auto& row = panel.AddComponent<HorizontalLayoutGroup>();
+    row.SetChildForceExpandWidth(false);
+    row.SetChildControlWidth(true);
+    Text& count = Child(panel, "Count").AddComponent<Text>();
+    count.SetText("12 s");
+    GameObject& after = Child(panel, "After");
+    after.AddComponent<LayoutElement>().SetPreferredWidth(10);
+    Canvas::ForceUpdateCanvases(*scene);
+    const float x = TopLeftRect(after).x;
+    ASSERT_GT(x, 0);
+
+    count.SetText("47 s");
+    EXPECT_EQ(LayoutRebuilder::PendingCount(), 0);
+    count.SetText("147 s");
+    EXPECT_EQ(LayoutRebuilder::PendingCount(), 1);
+    Canvas::ForceUpdateCanvases(*scene);
+    EXPECT_GT(TopLeftRect(after).x, x);
+}
+
+// Rects and world boxes are kept between changes: a move or resize above a rect shows in it at once.
+TEST_F(LayoutTest, KeptRectsFollowTheirParents)
+{
+    GameObject& panel = Panel({400, 300});
+    GameObject& child = Child(panel, "Child");
+    auto& rect = static_cast<RectTransform&>(child.GetTransform());
+    rect.FillParent();
+    auto& panelRect = static_cast<RectTransform&>(panel.GetTransform());
+    EXPECT_EQ(TopLeftRect(child), (Rect{0, 0, 400, 300}));
+
+    panelRect.SetAnchoredPosition({50, -20});
+    EXPECT_EQ(TopLeftRect(child), (Rect{50, 20, 400, 300}));
+    panelRect.SetSizeDelta({200, 100});
+    EXPECT_EQ(rect.GetRect().Size(), (Vector2{200, 100}));
+    EXPECT_EQ(TopLeftRect(child), (Rect{50, 20, 200, 100}));
+    canvas->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    EXPECT_EQ(rect.WorldRect().width, 100);
+
+    GameObject& other = Panel({100, 100});
+    static_cast<RectTransform&>(other.GetTransform()).SetAnchoredPosition({300, -300});
+    child.SetParent(&other);
+    EXPECT_EQ(rect.GetRect().Size(), (Vector2{100, 100}));
+    EXPECT_EQ(rect.WorldRect().x, 150);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiFactory.h"
@@ -291,4 +292,54 @@ TEST_F(WidgetTest, ScrollViewSpringsBackAfterDraggingPastItsEnd)
     Pointer::Release(center + Vector2{0, 220});
     Pointer::Frame(120);
     EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.5f);
+}
+
+namespace
+{
+
+// Lets every hit through and counts how often the event system asks.
+class HitCounter : public Cloneable<HitCounter, UIBehaviour>, public ICanvasRaycastFilter
+{
+public:
+    bool IsRaycastLocationValid(Vector2) const override
+    {
+        ++asked;
+        return true;
+    }
+    mutable int asked = 0;
+};
+
+} // namespace
+
+// A still pointer costs no raycast until something moves, shows or hides; a button that slides under it or away
+// from it is highlighted and let go as if the pointer had moved.
+TEST_F(WidgetTest, AStillPointerIsRaycastOnlyWhenWhatLiesUnderItChanges)
+{
+    Button& button = UiFactory::CreateButton(*canvas, "Buy", "Buy");
+    RectTransform& rect = RectOf(button);
+    HitCounter& counter = button.GetGameObject().AddComponent<HitCounter>();
+    const Vector2 beside = Pointer::Center(rect) + Vector2{rect.WorldRect().width, 0};
+    Pointer::MoveTo(beside);
+    Pointer::Frame(2);
+    EXPECT_FALSE(button.IsPointerInside());
+
+    const int asked = counter.asked;
+    Pointer::Frame(5);
+    EXPECT_EQ(counter.asked, asked) << "nothing moved: no raycast";
+
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vector2{rect.WorldRect().width / rect.LossyScale().x, 0});
+    Pointer::Frame();
+    EXPECT_TRUE(button.IsPointerInside());
+    EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Highlighted);
+
+    button.GetGameObject().SetActive(false);
+    Pointer::Frame();
+    button.GetGameObject().SetActive(true);
+    Pointer::Frame();
+    EXPECT_TRUE(button.IsPointerInside()) << "shown again under the pointer";
+
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vector2{0, 3 * rect.WorldRect().height});
+    Pointer::Frame();
+    EXPECT_FALSE(button.IsPointerInside());
+    EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Normal);
 }
