@@ -174,12 +174,17 @@ void BuildBots(SceneContext& context, GameObject& panel, QvrBotManager& bots, Ti
     tinker.progressBar = &FillBar(progress, "TinkerBar", UiKit::Orange);
     tinker.progressText = &SteadyText(progress, "TinkerText", 1, UiKit::SmallSize);
 
+    // "Workers 50%" on the left and "50% Scientists" on the right, over the slider between them.
     GameObject& shares = UiKit::MakeRow(*card.body, "Shares", 48, UiKit::Spacing);
-    UiKit::MakeText(shares, "WorkersLabel", "Workers", UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
-    bots.workerDistributionString = &SteadyText(shares, "WorkerShare", 1, UiKit::SmallSize, 140);
-    UiKit::MakeText(shares, "ScientistsLabel", "Scientists", UiKit::SmallSize, TextAnchor::MiddleRight, UiKit::Muted);
+    Engine::Text& workersLabel =
+        UiKit::MakeText(shares, "WorkersLabel", "Workers", UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+    UiKit::Size(workersLabel.GetGameObject(), 130, -1);
+    bots.workerDistributionString = &SteadyText(shares, "WorkerShare", 1, UiKit::SmallSize);
     bots.scienceDistributionString =
-        &SteadyText(shares, "ScienceShare", 1, UiKit::SmallSize, 140, TextAnchor::UpperRight);
+        &SteadyText(shares, "ScienceShare", 1, UiKit::SmallSize, -1, TextAnchor::UpperRight);
+    Engine::Text& scientistsLabel = UiKit::MakeText(shares, "ScientistsLabel", "Scientists", UiKit::SmallSize,
+                                                    TextAnchor::MiddleRight, UiKit::Muted);
+    UiKit::Size(scientistsLabel.GetGameObject(), 160, -1);
     Engine::Slider& slider = Engine::UiFactory::CreateSlider(*card.body, "BotDistribution");
     UiKit::Size(slider.GetGameObject(), -1, 54);
     context.RegisterId("Minigame.Distribution", slider.GetGameObject());
