@@ -264,13 +264,7 @@ void BuildMinigameScreen(SceneContext& context)
     }
 
     // The archives' play button opens the panel over the archive tab's own views.
-    GameObject* play = context.Find("Archives.PlayButton");
-    if (!play)
-    {
-        Engine::Button& button = UiKit::MakeButton(archives, "QvrPlayButton", "Play Quorvane", -1);
-        play = &button.GetGameObject();
-        context.RegisterId("Archives.PlayButton", *play);
-    }
+    GameObject* play = &context.Require("Archives.PlayButton");
     LayerSwitcher* switcher = context.layerSwitcher;
     GameObject* minigame = &panel;
     play->GetComponent<Engine::Button>()->onClick.AddPersistentListener(

@@ -126,6 +126,8 @@ TEST_F(MinigameScreenTest, TheMinigamePlaysFromItsPanelToACompletion)
     EXPECT_EQ(Refs::CurrentRuntime(), 0.0f);
     EXPECT_TRUE(RunUntil([] { return Object(SceneContext::TabId(Tab::TemporalRifts)).ActiveSelf(); }, 2.0))
         << "the first completion opens the Temporal Rifts";
+    EXPECT_TRUE(RunUntil([] { return ChronicleArchiveStaticReferences::QvrGeneratorProgress() > 0.0f; }, 2.0))
+        << "the chronicle generator runs from the first completion on";
 
     Restart();
     EXPECT_EQ(ChronicleArchiveStaticReferences::QvrCompletionCount(), 1);

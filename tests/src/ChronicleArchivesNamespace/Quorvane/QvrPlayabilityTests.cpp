@@ -105,15 +105,20 @@ namespace MinigameTests
 TEST_F(QvrPlayabilityTests, StartingBuildingsAndAutomaticResearchBringARunUnder12000Seconds)
 {
     BuildGame();
-    const std::pair<StatType, double> granted[] = {
-        {StatType::QvrAutoResearch, 1},        {StatType::StartingQvrAssemblyLines, 10},
-        {StatType::StartingQvrAiManagers, 5},  {StatType::StartingQvrServers, 3},
-        {StatType::StartingQvrDataCenters, 2}, {StatType::StartingQvrPlanets, 1},
+    // A few levels of the archive cards that reach the minigame's driver, as a collection a while after the first
+    // completion holds them.
+    const std::pair<const char*, int> cards[] = {
+        {"Clockwork Scholar", 1}, {"Foreman's Tally", 5}, {"Manager's Memo", 5},
+        {"Rack Manifest", 3},     {"Datacenter Deed", 2}, {"Planetary Charter", 1},
     };
-    for (const auto& [type, value] : granted)
+    for (const auto& [name, level] : cards)
     {
-        game.driver->GetStat(type)->baseValue = value;
-        game.driver->GetStat(type)->CacheStat();
+        UpgradeSystem::UpgradeSo* upgrade = nullptr;
+        for (UpgradeSystem::UpgradeSo* candidate : Engine::DataAssets::FindAll<UpgradeSystem::UpgradeSo>())
+            if (candidate->upgradeName == name)
+                upgrade = candidate;
+        ASSERT_NE(upgrade, nullptr) << name;
+        UpgradeSystem::UpgradeManager::Instance->SetUpgradeLevel(*upgrade, level);
     }
     buyResearchByHand = false;
     std::vector<float> infinities;
