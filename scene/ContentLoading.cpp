@@ -4,6 +4,7 @@
 #include "src/ChronicleArchivesNamespace/ArchiveContent.h"
 #include "src/ChronicleArchivesNamespace/Quorvane/QvrContent.h"
 #include "src/CollapseOfTimeNamespace/CollapseContent.h"
+#include "src/EnginesOfExpansionNamespace/EnginesContent.h"
 #include "src/FoundationOfProgressNameSpace/FoundationContent.h"
 #include "src/RealmOfResearchNamespace/ResearchContent.h"
 #include "src/TemporalRiftNamespace/TemporalRiftsContent.h"
@@ -25,6 +26,7 @@ bool LoadContent()
     ok = ChronicleArchivesNamespace::Quorvane::QvrContent::Load(Engine::Paths::ContentDirectory()) && ok;
     // The cards name the upgrades they level; the research tab's check leaves those upgrades out.
     ok = ChronicleArchivesNamespace::ArchiveContent::Load(Engine::Paths::ContentDirectory()) && ok;
+    ok = EnginesOfExpansionNamespace::EnginesContent::Load(Engine::Paths::ContentDirectory()) && ok;
     // After every family whose keys or upgrades the tree names.
     ok = UnlockNexus::UnlockContent::Load(Engine::Paths::ContentDirectory()) && ok;
     // The research tab's layout places the upgrades and locks cards behind objects the unlock tree shows.

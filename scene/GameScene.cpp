@@ -13,6 +13,7 @@
 #include "scene/ArchivesScreen.h"
 #include "scene/CollapseScreen.h"
 #include "scene/DevOptionsPanel.h"
+#include "scene/EnginesScreen.h"
 #include "scene/FoundationScreen.h"
 #include "scene/GoalLine.h"
 #include "scene/MinigameScreen.h"
@@ -169,7 +170,7 @@ void BuildGameScene(Engine::Scene& scene)
     // Each realm's screen fills its panel; a realm without one yet shows a placeholder, so its tab opens.
     BuildFoundationScreen(context);
     BuildResearchScreen(context);
-    BuildPlaceholderPanel(context, Tab::EnginesOfExpansion, "Engines of Expansion");
+    BuildEnginesScreen(context);
     BuildCollapseScreen(context);
     BuildArchivesScreen(context);
     BuildMinigameScreen(context);

@@ -1,0 +1,179 @@
+#include "src/EnginesOfExpansionNamespace/Engines/TemporalAccelerator.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "src/EnginesOfExpansionNamespace/Engines/ChronotonDrill.h"
+#include "src/EnginesOfExpansionNamespace/Engines/TimeCore.h"
+#include "src/EnginesOfExpansionNamespace/EnginesOfExpansionStaticReferences.h"
+#include "src/StaticReferences.h"
+#include "src/TextColourStrings.h"
+#include "src/Utilities/CalcUtils.h"
+
+namespace EnginesOfExpansionNamespace::Engines
+{
+
+using ::Corvanta::SaveData::StaticReferences;
+using ::Corvanta::SaveData::TextColourStrings;
+using ::Corvanta::Utilities::CalcUtils;
+using Refs = EnginesOfExpansionStaticReferences;
+using UpgradeSystem::StatType;
+
+TemporalAccelerator::TemporalAccelerator() = default;
+
+void TemporalAccelerator::SetUpSpecificVariables()
+{
+    SetUpStat(StatType::EoERequiredCharge, _baseCharge);
+    SetUpStat(StatType::EoEBaseDuration, _baseDuration);
+    SetUpStat(StatType::EoEBuffValue, _baseBuff);
+}
+
+double TemporalAccelerator::RequiredCharge()
+{
+    return StatOr(StatType::EoERequiredCharge, std::numeric_limits<double>::max());
+}
+
+double TemporalAccelerator::BuffDuration()
+{
+    // Without the stat a jump has length 0.
+    return StatOr(StatType::EoEBaseDuration, 0.0);
+}
+
+bool TemporalAccelerator::Affordable() const
+{
+    return Refs::Chronotons() >= cost;
+}
+
+std::string TemporalAccelerator::AffordableString() const
+{
+    return Affordable() ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
+}
+
+void TemporalAccelerator::Produce(float deltaTime)
+{
+    const double required = RequiredCharge();
+    if (!Refs::TemporalAcceleratorUnlocked() || Refs::TemporalAcceleratorCharge() >= required)
+        return;
+    Refs::SetTemporalAcceleratorCharge(
+        std::min(Refs::TemporalAcceleratorCharge() + chargeRate * static_cast<double>(deltaTime), required));
+    UpdateUI();
+}
+
+void TemporalAccelerator::PerformTimeJump()
+{
+    if (!Refs::TemporalAcceleratorUnlocked() || Refs::TemporalAcceleratorCharge() < RequiredCharge())
+        return;
+    if (!timeCore || !chronotonDrill)
+    {
+        Engine::Log::Error("Temporal Accelerator targets not assigned!", this);
+        return;
+    }
+    // The jump follows the scale the clock runs at this frame, offline multiplier and developer speed included.
+    const float step = static_cast<float>(BuffDuration() * static_cast<double>(StaticReferences::TimeScale()));
+    if (Refs::TemporalAcceleratorTarget())
+        timeCore->Produce(step);
+    else
+        chronotonDrill->Produce(step);
+    Refs::SetTemporalAcceleratorCharge(0.0);
+    UpdateUI();
+}
+
+void TemporalAccelerator::ToggleTarget()
+{
+    Refs::SetTemporalAcceleratorTarget(!Refs::TemporalAcceleratorTarget());
+    SetTargetText();
+    UpdateUI();
+}
+
+void TemporalAccelerator::BuyAndJump()
+{
+    if (Refs::TemporalAcceleratorUnlocked())
+    {
+        PerformTimeJump();
+        return;
+    }
+    if (Refs::Chronotons() < cost)
+        return;
+    Refs::SetTemporalAcceleratorUnlocked(true);
+    Refs::SetTemporalAcceleratorCharge(0.0);
+    SetBuyAndActivateText();
+    Refs::SetChronotons(Refs::Chronotons() - cost);
+    UpdateUI();
+}
+
+void TemporalAccelerator::SetTargetText()
+{
+    if (Engine::Text* text = targetText.Get())
+        text->SetText(std::string("Target | ") + (Refs::TemporalAcceleratorTarget()
+                                                      ? TextColourStrings::ColourGreen + "TC</color>"
+                                                      : TextColourStrings::ColourHighlight + "CD</color>"));
+}
+
+void TemporalAccelerator::SetBuyAndActivateText()
+{
+    if (Engine::Text* text = buyAndActivateButtonText.Get())
+        text->SetText(Refs::TemporalAcceleratorUnlocked() ? "Jump" : "Buy");
+}
+
+void TemporalAccelerator::ResetTemporalAccelerator()
+{
+    Refs::SetTemporalAcceleratorCharge(0.0);
+}
+
+void TemporalAccelerator::UpdateUI()
+{
+    const bool unlocked = Refs::TemporalAcceleratorUnlocked();
+    const double charge = Refs::TemporalAcceleratorCharge();
+    const double required = RequiredCharge();
+
+    if (Engine::Text* text = chargeText.Get())
+    {
+        if (!unlocked)
+            text->SetText("<b>Locked</b>");
+        else if (charge >= required - 0.000001)
+            text->SetText("<b>" + TextColourStrings::ColourGreen + "Charged</color></b>");
+        else
+            text->SetText("<b>Charged in</b> | " + TextColourStrings::ColourGreen +
+                          CalcUtils::FormatTime((required - charge) / chargeRate, true, true, 0.6f, false) +
+                          "</color>");
+    }
+    if (Engine::Text* text = costAndDescriptionText.Get())
+    {
+        if (unlocked)
+            // The text names one unit per second whatever the rate holds; content keeps the rate at 1.
+            text->SetText("Accumulates charge in real time (1 unit / sec). When fully charged, jump " +
+                          TextColourStrings::ColourOrange +
+                          (Refs::TemporalAcceleratorTarget() ? "Time Core" : "Chronoton Drill") + "</color> " +
+                          TextColourStrings::ColourGreen +
+                          CalcUtils::FormatTime(BuffDuration(), true, true, 0.6f, false) + "</color> into the future.");
+        else
+        {
+            const std::string colour = AffordableString();
+            text->SetText("<b>Cost</b> | " + colour + CalcUtils::FormatNumber(Refs::Chronotons()) + "</color> / " +
+                          colour + CalcUtils::FormatNumber(cost) + "</color> " + TextColourStrings::ColourGrey +
+                          "Chronotons</color>");
+        }
+    }
+    if (Engine::Image* bar = progressBar.Get())
+        bar->SetFillAmount(required > 0.0 ? static_cast<float>(charge / required) : 0.0f);
+    if (Engine::Button* button = buyAndActivateButton.Get())
+        button->SetInteractable(unlocked ? charge >= required : Refs::Chronotons() >= cost);
+    if (Engine::Button* button = targetButton.Get())
+        button->SetInteractable(unlocked);
+}
+
+void TemporalAccelerator::Start()
+{
+    if (Engine::Button* button = targetButton.Get())
+        button->onClick.AddListener(this, &TemporalAccelerator::ToggleTarget);
+    SetTargetText();
+    if (Engine::Button* button = buyAndActivateButton.Get())
+        button->onClick.AddListener(this, &TemporalAccelerator::BuyAndJump);
+    SetBuyAndActivateText();
+    UpdateUI();
+    // The registry ignores an entity it holds; this registers the Accelerator if none existed when it was enabled.
+    Register();
+}
+
+} // namespace EnginesOfExpansionNamespace::Engines
