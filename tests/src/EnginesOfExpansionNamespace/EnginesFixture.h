@@ -22,6 +22,7 @@
 #include "src/EnginesOfExpansionNamespace/EnginesOfExpansionStaticReferences.h"
 #include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
 #include "src/StaticReferences.h"
+#include "src/UpgradeSystem/UpgradeManager.h"
 #include "tests/src/RealmFixture.h"
 
 namespace EnginesTests
@@ -54,6 +55,9 @@ protected:
             [this, configure](Engine::Scene& scene)
             {
                 Engine::GameObject& logic = Logic(scene);
+                // Made first, so it wakes before the engines are enabled, as in the game.
+                if (withRegistry)
+                    scene.CreateObject("Upgrades", &logic).AddComponent<UpgradeSystem::UpgradeManager>();
                 ui = &scene.CreateObject<Engine::RectTransform>("UI");
                 driver = &scene.CreateObject("Driver", &logic).AddComponent<EnginesOfExpansionProductionManager>();
                 core = &scene.CreateObject("TimeCore", &logic).AddComponent<TimeCore>();
@@ -146,6 +150,8 @@ protected:
         return text.find(part) != std::string::npos;
     }
 
+    // The upgrade registry on the logic root too.
+    bool withRegistry = false;
     Engine::GameObject* ui = nullptr;
     EnginesOfExpansionProductionManager* driver = nullptr;
     TimeCore* core = nullptr;
