@@ -1,13 +1,5 @@
 #include "src/EnginesOfExpansionNamespace/EnginesContent.h"
 
-#include <algorithm>
-#include <cmath>
-#include <initializer_list>
-#include <limits>
-#include <set>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/core/DataAssets.h"
 #include "engine/core/Log.h"
 #include "src/EnginesOfExpansionNamespace/Engines/EnergyAmplifier.h"
@@ -29,154 +21,27 @@ const std::array<std::string_view, 5> EnginesContent::EngineNames = {
 namespace
 {
 
-enum class Rule
-{
-    AtLeast0,
-    Above0,
-    // A cost curve's ratio: 1 divides by 0, below 1 never grows.
-    Above1,
-    // The Accelerator's description names one unit per second.
-    Exactly1,
-};
-
-struct NumberField
-{
-    std::string_view name;
-    double EngineData::*member;
-    Rule rule;
-};
-
-struct Kind
-{
-    std::string_view engine;
-    std::vector<NumberField> numbers;
-    bool useRealTime = false;
-    bool pendulumSpeed = false;
-};
-
-const std::vector<NumberField> Levelled = {
-    {"baseCost", &EngineData::baseCost, Rule::Above0},
-    {"costExponent", &EngineData::costExponent, Rule::Above1},
-    {"baseDuration", &EngineData::baseDuration, Rule::Above0},
-    {"baseProduction", &EngineData::baseProduction, Rule::AtLeast0},
-    {"costMultiplier", &EngineData::costMultiplier, Rule::Above0},
-    {"progressPerSecond", &EngineData::progressPerSecond, Rule::Above0},
-};
-
-std::vector<NumberField> Charged(std::initializer_list<NumberField> extra)
-{
-    std::vector<NumberField> fields = {
-        {"cost", &EngineData::cost, Rule::Above0},
-        {"baseCharge", &EngineData::baseCharge, Rule::Above0},
-        {"baseDuration", &EngineData::baseDuration, Rule::Above0},
-        {"baseBuff", &EngineData::baseBuff, Rule::AtLeast0},
-    };
-    fields.insert(fields.end(), extra);
-    return fields;
-}
-
-// Each engine's fields, listed once: the reader allows, requires and checks exactly these.
-const std::vector<Kind>& Kinds()
-{
-    static const std::vector<Kind> kinds = {
-        {"TimeCore", Levelled},
-        {"ChronotonDrill", Levelled},
-        {"EnergyAmplifier", Charged({}), true},
-        {"ResonanceChamber", Charged({}), true, true},
-        {"TemporalAccelerator", Charged({{"chargeRate", &EngineData::chargeRate, Rule::Exactly1}})},
-    };
-    return kinds;
-}
-
-const char* Broken(Rule rule, double value)
-{
-    switch (rule)
-    {
-    case Rule::AtLeast0:
-        return value >= 0.0 ? nullptr : "must be at least 0";
-    case Rule::Above0:
-        return value > 0.0 ? nullptr : "must be above 0";
-    case Rule::Above1:
-        return value > 1.0 ? nullptr : "must be above 1";
-    case Rule::Exactly1:
-        return value == 1.0 ? nullptr : "must be 1: the description names one unit per second";
-    }
-    return nullptr;
-}
-
-void ReadNumber(ContentAsset& asset, const NumberField& field, EngineData& data)
-{
-    if (!asset.Require(field.name))
-        return;
-    const double value = asset.Number(field.name, std::numeric_limits<double>::quiet_NaN());
-    if (std::isnan(value))
-        return;
-    if (const char* fault = Broken(field.rule, value))
-    {
-        asset.Fault(field.name, fault);
-        return;
-    }
-    data.*field.member = value;
-}
-
 std::vector<std::unique_ptr<EngineData>> ReadDocument(ContentReader& reader)
 {
     std::vector<std::unique_ptr<EngineData>> out;
-    std::set<std::string> seen;
-    for (ContentAsset& asset : reader.Assets("engines"))
+    if (!reader.RootAsset().Object())
+        return out;
+    const auto checks = [](ContentAsset& asset, EngineData& data)
     {
-        const std::string name = asset.String("name");
-        const Kind* kind = nullptr;
-        for (const Kind& candidate : Kinds())
-            if (candidate.engine == name)
-                kind = &candidate;
-        if (!kind)
-        {
-            asset.Fault("name", "not one of the five engines");
-            continue;
-        }
-        if (!seen.insert(name).second)
-        {
-            asset.Fault("name", "duplicate");
-            continue;
-        }
-
-        std::vector<std::string> allowed = {"name", "tags"};
-        for (const NumberField& field : kind->numbers)
-            allowed.emplace_back(field.name);
-        if (kind->useRealTime)
-            allowed.emplace_back("useRealTime");
-        if (kind->pendulumSpeed)
-            allowed.emplace_back("pendulumSpeed");
-        for (const auto& [field, value] : asset.Object()->items())
-            if (std::find(allowed.begin(), allowed.end(), field) == allowed.end())
-                asset.Fault(field, "unknown field");
-
-        auto data = std::make_unique<EngineData>();
-        data->SetName(name);
-        if (asset.Require("tags"))
-        {
-            data->tags = asset.Strings("tags");
-            if (data->tags.empty())
-                asset.Fault("tags", "must name at least one tag, or no upgrade reaches the engine");
-        }
-        for (const NumberField& field : kind->numbers)
-            ReadNumber(asset, field, *data);
-        if (kind->useRealTime && asset.Require("useRealTime"))
-            data->useRealTime = asset.Bool("useRealTime", data->useRealTime);
-        if (kind->pendulumSpeed && asset.Require("pendulumSpeed"))
-        {
-            const double speed = asset.Number("pendulumSpeed", data->pendulumSpeed);
-            if (!(speed > 0.0))
-                asset.Fault("pendulumSpeed", "must be above 0");
-            else
-                data->pendulumSpeed = static_cast<float>(speed);
-        }
-        out.push_back(std::move(data));
-    }
-    for (std::string_view engine : EnginesContent::EngineNames)
-        if (!seen.contains(std::string(engine)))
-            reader.Fault(std::string(engine), "name", "missing");
+        if (data.tags.empty())
+            asset.Fault("tags", "must name at least one tag, or no upgrade reaches the engine");
+        // The Accelerator's description names one unit per second.
+        if (data.Name() == "TemporalAccelerator" && data.chargeRate != 1.0)
+            asset.Fault("chargeRate", "must be 1: the description names one unit per second");
+    };
+    reader.NamedAssets("engines", EnginesContent::EngineNames, "not one of the five engines",
+                       [&](ContentAsset& asset)
+                       {
+                           auto data = std::make_unique<EngineData>();
+                           data->SetName(asset.Name());
+                           asset.ReadFields(*data, checks, {"name"});
+                           out.push_back(std::move(data));
+                       });
     return out;
 }
 
@@ -243,7 +108,7 @@ void EnginesContent::Apply(const EngineData& data, Engines::ResonanceChamber& en
     engine._baseCharge = data.baseCharge;
     engine._baseDuration = data.baseDuration;
     engine._baseBuff = data.baseBuff;
-    engine._pendulumSpeed = data.pendulumSpeed;
+    engine._pendulumSpeed = static_cast<float>(data.pendulumSpeed);
 }
 
 void EnginesContent::Apply(const EngineData& data, Engines::TemporalAccelerator& engine)
