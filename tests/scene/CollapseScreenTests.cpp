@@ -1,5 +1,6 @@
 #include "scene/CollapseScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -15,6 +16,9 @@
 #include "src/SaveData/SaveDataSerializer.h"
 #include "src/UnlockNexus/UnlockKeys.h"
 #include "src/UpgradeSystem/CotUpgradeReferences.h"
+#include "src/UpgradeSystem/CotUpgradeSO.h"
+#include "src/UpgradeSystem/IUpgradable.h"
+#include "src/UpgradeSystem/UpgradeManager.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
 #include "src/Utilities/Format.h"
 #include "tests/scene/GameSceneFixture.h"
@@ -174,4 +178,30 @@ TEST_F(CollapseScreenTest, AnImportWhileTheTabIsHiddenHandsEveryCardItsImportedR
     ClickTab(Tab::CollapseOfTime);
     ASSERT_TRUE(RunUntil([&] { return Refs::CotUpgrades().at(off.guid).TimeInvested > 7.0; }, 5.0));
     EXPECT_DOUBLE_EQ(Refs::CotUpgrades().at(on.guid).TimeInvested, 45.0) << "the card off keeps the imported time";
+}
+
+// Every modification a research card's upgrade makes reaches a stat of some entity of the game by its tags, so no
+// card levels an upgrade that changes nothing.
+TEST_F(CollapseScreenTest, EveryResearchCardsUpgradeReachesAStatOfTheGame)
+{
+    UpgradeSystem::UpgradeManager& manager = *UpgradeSystem::UpgradeManager::Instance.Get();
+    int checked = 0;
+    for (UpgradeSystem::UpgradeSo* upgrade : manager.availableUpgrades)
+    {
+        if (!dynamic_cast<UpgradeSystem::CotUpgradeSO*>(upgrade))
+            continue;
+        for (const UpgradeSystem::EffectGroup& group : upgrade->effectGroups)
+            for (const UpgradeSystem::Modification& modification : group.modifications)
+            {
+                bool reached = false;
+                for (UpgradeSystem::IUpgradable* entity : manager.Entities)
+                    for (const std::string& tag : entity->GetTags())
+                        reached =
+                            reached || (std::find(group.tags.begin(), group.tags.end(), tag) != group.tags.end() &&
+                                        entity->GetStat(modification.statType));
+                EXPECT_TRUE(reached) << upgrade->upgradeName;
+                ++checked;
+            }
+    }
+    EXPECT_GT(checked, 0);
 }
