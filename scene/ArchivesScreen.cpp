@@ -41,6 +41,8 @@ constexpr float ArrowSize = 72;
 constexpr float BuyButtonWidth = 220;
 constexpr float PlayButtonWidth = 260;
 constexpr int GridColumns = 2;
+// The canvas's reference width: two cards a row across a phone.
+constexpr float CanvasWidth = 1080;
 constexpr float CardHeight = 400;
 
 // Texts rewritten every frame sit in holders of fixed height, so a new number never lays the panel out again.
@@ -195,8 +197,8 @@ void BuildCardGrid(SceneContext& context, GameObject& panel, const ArchiveData& 
     UiKit::Card section = UiKit::MakeCard(panel, "Cards", "Chronicle Cards");
     GameObject& grid = panel.OwnerScene().CreateObject<Engine::RectTransform>("Grid", section.body);
     auto& cells = grid.AddComponent<Engine::GridLayoutGroup>();
-    // Two cards a row across the phone's width.
-    const float width = (1080 - 2 * UiKit::Padding - UiKit::Spacing * (GridColumns - 1)) / GridColumns - UiKit::Padding;
+    const float width =
+        (CanvasWidth - 2 * UiKit::Padding - UiKit::Spacing * (GridColumns - 1)) / GridColumns - UiKit::Padding;
     cells.SetCellSize({width, CardHeight});
     cells.SetSpacing({UiKit::Spacing, UiKit::Spacing});
     cells.SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
