@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/ChronicleArchivesNamespace/ChronicleArchiveStaticReferences.h"
+#include "src/Utilities/CalcUtils.h"
 
 namespace MinigameTests
 {
@@ -49,6 +50,43 @@ TEST_F(QvrProductionTests, BotsSplitIntoWorkersAndScientists)
         EXPECT_EQ(game.bots->Workers(), c.workers) << c.bots << " at " << c.distribution;
         EXPECT_EQ(game.bots->Scientists(), c.scientists) << c.bots << " at " << c.distribution;
     }
+    // The slider stores the share through the clamping setter.
+    for (const auto& [given, stored] : {std::pair{1.5f, 1.0f}, std::pair{-0.2f, 0.0f}, std::pair{0.3f, 0.3f}})
+    {
+        game.bots->UpdateDistributionSlider(given);
+        EXPECT_EQ(Refs::BotDistribution(), stored) << given;
+    }
+}
+
+// The four information lines of the bot manager, with the counts of the last redraw.
+TEST_F(QvrProductionTests, TheBotTextsShowLifetimeBotsPanelsAndBothRates)
+{
+    Start();
+    auto& left = Widget<Engine::Text>("Left");
+    auto& right = Widget<Engine::Text>("Right");
+    auto& workers = Widget<Engine::Text>("Workers");
+    auto& science = Widget<Engine::Text>("Science");
+    game.bots->leftInfoString = &left;
+    game.bots->rightInfoString = &right;
+    game.bots->workerInfoString = &workers;
+    game.bots->scienceInfoString = &science;
+    Refs::SetBots(400);
+    Refs::SetBotDistribution(0.25f);
+    Refs::SetPanelsDecayed(12);
+    game.bots->SetUI();
+    using ::Corvanta::Utilities::CalcUtils;
+    EXPECT_EQ(left.GetText(), "<b>Panel Lifetime</b> | <color=#B6FFFF>" + CalcUtils::FormatProduction(10.0, true) +
+                                  "</color> <color=#A5A5A5>Seconds</color>\n<b>Bots</b> | <color=#B6FFFF>" +
+                                  CalcUtils::FormatNumber(400));
+    EXPECT_EQ(right.GetText(), "<b>Active Panels</b> | <color=#B6FFFF>" + CalcUtils::FormatNumber(30) +
+                                   "</color>\n<b>Total Panels Decayed</b> | <color=#B6FFFF>" +
+                                   CalcUtils::FormatNumber(12));
+    EXPECT_EQ(workers.GetText(), "<b>Workers</b> | <color=#98C560>" + CalcUtils::FormatNumber(300) +
+                                     "</color> <color=#A5A5A5>Producing <color=#B6FFFF>" +
+                                     CalcUtils::FormatProduction(3.0) + "</color> Panels /s</color>");
+    EXPECT_EQ(science.GetText(), "<b>Scientists</b> | <color=#98C560>" + CalcUtils::FormatNumber(100) +
+                                     "</color> <color=#A5A5A5>Producing <color=#B6FFFF>" +
+                                     CalcUtils::FormatProduction(100.0) + "</color> Science /s</color>");
 }
 
 // The workers' panels earn Cash for their lifetime, the scientists make Science, each at the last redraw's split.
@@ -180,8 +218,11 @@ TEST_F(QvrProductionTests, AnInfinityReplacesTheRunRecordThenResetsResearchThenG
     Refs::SetCash(40);
     Refs::SetScience(30);
     data[1]->BuildingSaveData().PurchaseData = {5, 5};
+    auto& tinkerButton = Widget<Engine::Button>("Tinker");
+    game.tinker->tinkerButton = &tinkerButton;
     game.tinker->StartTinkering();
     Frame(1.0);
+    ASSERT_FALSE(tinkerButton.Interactable());
 
     struct Seen
     {
@@ -206,6 +247,7 @@ TEST_F(QvrProductionTests, AnInfinityReplacesTheRunRecordThenResetsResearchThenG
     EXPECT_EQ(seen[0].researchLevel, 3) << "the research is reset after the signal";
     EXPECT_EQ(research->GetCurrentLevel(), 0);
     EXPECT_FALSE(Refs::TinkerActive()) << "the tinker is cancelled with the run";
+    EXPECT_TRUE(tinkerButton.Interactable()) << "and its button is usable again";
     EXPECT_LT(Refs::Bots(), 1.0);
     EXPECT_GT(Refs::CurrentRuntime(), 0.3f) << "the run time goes on";
     // After the 10th point: 2 + 6 assembly lines, 0 + 1 AI managers, the servers only their starting one.
