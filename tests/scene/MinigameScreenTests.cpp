@@ -81,8 +81,9 @@ protected:
 } // namespace
 
 // From the archives into the minigame: the tinker, the share slider and a purchase through the pointer, a restart
-// in the middle of the run that keeps it, then the run played on to its completion, which closes the panel onto
-// the archives, counts for them and opens the Temporal Rifts.
+// in the middle of the run that keeps it, then the run played on at the developer's speed to its completion, which
+// closes the panel onto
+// the archives, counts for them, starts the chronicle generator and opens the Temporal Rifts.
 TEST_F(MinigameScreenTest, TheMinigamePlaysFromItsPanelToACompletion)
 {
     CraftLateRun();
@@ -115,8 +116,14 @@ TEST_F(MinigameScreenTest, TheMinigamePlaysFromItsPanelToACompletion)
     UiTestPointer::Frame(10);
     EXPECT_NEAR(Refs::CurrentRuntime(), runtime, 1.0f) << "the run stands while its panel is closed";
 
+    // The developer's speed: ten times the scale from the next tab switch on.
+    Click("DevOptionsButton");
+    Click("DevSpeed");
+    Click("Close");
+    ClickTab(Tab::Zero);
     OpenMinigame();
-    ASSERT_TRUE(RunUntil([] { return ChronicleArchiveStaticReferences::QvrCompletionCount() > 0; }, 60.0));
+    EXPECT_EQ(StaticReferences::TimeScale(), 10.0f);
+    ASSERT_TRUE(RunUntil([] { return ChronicleArchiveStaticReferences::QvrCompletionCount() > 0; }, 10.0));
     EXPECT_LT(ChronicleArchiveStaticReferences::QvrFastestCompletionTime(), runtime + 60.0f);
     EXPECT_GT(ChronicleArchiveStaticReferences::QvrFastestCompletionTime(), runtime);
     EXPECT_FALSE(Panel().ActiveSelf()) << "a completion closes the minigame";
