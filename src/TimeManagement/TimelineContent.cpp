@@ -3,6 +3,9 @@
 #include "engine/core/DataAssets.h"
 #include "src/Utilities/ContentReader.h"
 
+#include <array>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 namespace TimeManagement
@@ -49,50 +52,26 @@ std::unique_ptr<TimelineStatsData> ReadClock(ContentReader& reader)
     root.String("name");
     data->tags = root.Strings("tags", data->tags);
 
-    if (!root.Require("UpgradableStats"))
-        return nullptr;
-    const nlohmann::json& stats = root.Object()->at("UpgradableStats");
-    if (!stats.is_object())
-    {
-        root.Fault("UpgradableStats", "must map stat names to stats");
-        return nullptr;
-    }
-    for (auto it = stats.begin(); it != stats.end(); ++it)
-    {
-        const std::string field = "UpgradableStats." + it.key();
-        const StatRule* rule = nullptr;
-        for (const StatRule& candidate : ClockStats)
-            if (it.key() == candidate.name)
-                rule = &candidate;
-        if (!rule)
-        {
-            root.Fault(field, "not a stat of the clock (MaxTime, MaxForwardsTime, MaxBackwardsTime, TimeScale)");
-            continue;
-        }
-        if (!it->is_object())
-        {
-            root.Fault(field, "must be an object");
-            continue;
-        }
-        ContentAsset entry(reader, &*it, name, field + ".");
-        entry.AllowFields({"baseValue", "Floored", "flipMultiplicativeColor"});
-        UpgradableStat stat;
-        stat.baseValue = entry.Number("baseValue", stat.baseValue);
-        stat.Floored = entry.Bool("Floored", stat.Floored);
-        stat.flipMultiplicativeColor = entry.Bool("flipMultiplicativeColor", stat.flipMultiplicativeColor);
-        if (entry.Require("baseValue"))
-        {
-            if (rule->mustBePositive && !(stat.baseValue > 0.0))
-                entry.Fault("baseValue", "must be above 0");
-            else if (!rule->mustBePositive && stat.baseValue < 0.0)
-                entry.Fault("baseValue", "must not be below 0");
-        }
-        stat.CacheStat();
-        data->UpgradableStats[rule->type] = stat;
-    }
-    for (const StatRule& rule : ClockStats)
-        if (!stats.contains(rule.name))
-            root.Fault(std::string("UpgradableStats.") + rule.name, "missing");
+    std::array<std::string_view, std::size(ClockStats)> names{};
+    for (size_t i = 0; i < names.size(); ++i)
+        names[i] = ClockStats[i].name;
+    root.NamedObjects("UpgradableStats", names,
+                      "not a stat of the clock (MaxTime, MaxForwardsTime, MaxBackwardsTime, TimeScale)",
+                      "must map stat names to stats",
+                      [&](size_t index, ContentAsset& entry)
+                      {
+                          const StatRule& rule = ClockStats[index];
+                          UpgradableStat stat;
+                          entry.ReadFields(stat);
+                          // A missing or mistyped value has its own fault already.
+                          const bool read = entry.Has("baseValue") && entry.Object()->at("baseValue").is_number();
+                          if (read && rule.mustBePositive && !(stat.baseValue > 0.0))
+                              entry.Fault("baseValue", "must be above 0");
+                          else if (read && !rule.mustBePositive && stat.baseValue < 0.0)
+                              entry.Fault("baseValue", "must not be below 0");
+                          stat.CacheStat();
+                          data->UpgradableStats[rule.type] = stat;
+                      });
 
     if (!reader.Ok())
         return nullptr;

@@ -31,38 +31,6 @@ std::string Quoted(const std::string& text)
     return "'" + text + "'";
 }
 
-// False, with a fault, when the text is not a key's member name.
-bool ParseKey(ContentAsset& asset, std::string_view field, const std::string& name, UnlockKeys& out)
-{
-    if (UnlockKeyNames::TryParse(name, out))
-        return true;
-    asset.Fault(field, Quoted(name) + " is not an unlock key");
-    return false;
-}
-
-// False when the field is absent (a fault) or not a key.
-bool ReadKey(ContentAsset& asset, std::string_view field, UnlockKeys& out)
-{
-    if (!asset.Require(field))
-        return false;
-    const nlohmann::json& value = (*asset.Object())[std::string(field)];
-    if (!value.is_string())
-    {
-        asset.Fault(field, "must name an unlock key");
-        return false;
-    }
-    return ParseKey(asset, field, value.get<std::string>(), out);
-}
-
-// Scene ids and guids: an empty one names nothing.
-std::vector<std::string> ReadNames(ContentAsset& asset, std::string_view field)
-{
-    std::vector<std::string> names = asset.Strings(field);
-    if (std::any_of(names.begin(), names.end(), [](const std::string& name) { return name.empty(); }))
-        asset.Fault(field, "must not hold an empty text");
-    return names;
-}
-
 void ReadList(ContentReader& reader, ContentAsset& root, const char* listName, std::vector<UnlockEntryData>& out)
 {
     if (!root.Require(listName))
@@ -85,34 +53,20 @@ void ReadList(ContentReader& reader, ContentAsset& root, const char* listName, s
         if (auto key = item.find("key"); key != item.end() && key->is_string() && !key->get<std::string>().empty())
             name = key->get<std::string>();
         ContentAsset asset(reader, &item, name);
-        asset.AllowFields({"key", "ID", "Unlocked", "IsUpgrade", "HasUnlockCard", "TabHighlight", "TabHighlightObject",
-                           "DisplayName", "Description", "Condition", "ParentForUnlock", "UnlockedObjects",
-                           "LockedObjects", "UpgradesToEnable", "ProcessAnyway", "NextUnlockIds"});
         UnlockEntryData entry;
-        const bool hasKey = ReadKey(asset, "key", entry.key);
-        const bool hasId = ReadKey(asset, "ID", entry.ID);
-        if (hasKey && hasId && entry.ID != entry.key)
+        asset.ReadFields(entry);
+        // The key and the ID as read: a field that is missing or names no key has its own fault.
+        const auto readKey = [&](const char* field)
+        {
+            const auto value = item.find(field);
+            UnlockKeys key{};
+            return value != item.end() && value->is_string() &&
+                   UnlockKeyNames::TryParse(value->get_ref<const std::string&>(), key);
+        };
+        const bool hasKey = readKey("key");
+        if (hasKey && readKey("ID") && entry.ID != entry.key)
             asset.Fault("ID", Quoted(UnlockKeyNames::Name(entry.ID)) + " is not the entry's key " +
                                   Quoted(UnlockKeyNames::Name(entry.key)));
-        entry.Unlocked = asset.Bool("Unlocked", false);
-        entry.IsUpgrade = asset.Bool("IsUpgrade", false);
-        entry.HasUnlockCard = asset.Bool("HasUnlockCard", false);
-        entry.TabHighlight = asset.Bool("TabHighlight", false);
-        entry.TabHighlightObject = asset.String("TabHighlightObject");
-        entry.DisplayName = asset.String("DisplayName");
-        entry.Description = asset.String("Description");
-        entry.Condition = asset.String("Condition");
-        entry.ParentForUnlock = asset.String("ParentForUnlock");
-        entry.UnlockedObjects = ReadNames(asset, "UnlockedObjects");
-        entry.LockedObjects = ReadNames(asset, "LockedObjects");
-        entry.UpgradesToEnable = ReadNames(asset, "UpgradesToEnable");
-        entry.ProcessAnyway = asset.Bool("ProcessAnyway", false);
-        for (const std::string& child : asset.Strings("NextUnlockIds"))
-        {
-            UnlockKeys key{};
-            if (ParseKey(asset, "NextUnlockIds", child, key))
-                entry.NextUnlockIds.push_back(key);
-        }
         if (hasKey)
             out.push_back(std::move(entry));
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "src/UnlockNexus/UnlockKeyNames.h"
 #include "src/UnlockNexus/UnlockKeys.h"
 
 namespace UnlockNexus
@@ -32,6 +33,29 @@ public:
     std::vector<std::string> UpgradesToEnable;
     bool ProcessAnyway = false;
     std::vector<UnlockKeys> NextUnlockIds;
+
+    template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+    {
+        using Corvanta::Utilities::OptionalText;
+        // Scene ids and guids: an empty one names nothing.
+        constexpr const char* emptyName = "must not hold an empty text";
+        visit.Name("key", self.key, UnlockKeyField);
+        visit.Name("ID", self.ID, UnlockKeyField);
+        visit.Flag("Unlocked", self.Unlocked);
+        visit.Flag("IsUpgrade", self.IsUpgrade);
+        visit.Flag("HasUnlockCard", self.HasUnlockCard);
+        visit.Flag("TabHighlight", self.TabHighlight);
+        visit.Text("TabHighlightObject", self.TabHighlightObject, OptionalText);
+        visit.Text("DisplayName", self.DisplayName, OptionalText);
+        visit.Text("Description", self.Description, OptionalText);
+        visit.Text("Condition", self.Condition, OptionalText);
+        visit.Text("ParentForUnlock", self.ParentForUnlock, OptionalText);
+        visit.Texts("UnlockedObjects", self.UnlockedObjects, emptyName);
+        visit.Texts("LockedObjects", self.LockedObjects, emptyName);
+        visit.Texts("UpgradesToEnable", self.UpgradesToEnable, emptyName);
+        visit.Flag("ProcessAnyway", self.ProcessAnyway);
+        visit.NameList("NextUnlockIds", self.NextUnlockIds, UnlockKeyField);
+    }
 };
 
 } // namespace UnlockNexus

@@ -14,6 +14,12 @@ class EffectGroup
 public:
     std::vector<std::string> tags;
     std::vector<Modification> modifications;
+
+    template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+    {
+        visit.Texts("tags", self.tags);
+        visit.List("modifications", self.modifications);
+    }
 };
 
 } // namespace UpgradeSystem

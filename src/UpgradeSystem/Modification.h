@@ -2,6 +2,7 @@
 
 #include "src/UpgradeSystem/ModifierType.h"
 #include "src/UpgradeSystem/StatType.h"
+#include "src/Utilities/ContentFields.h"
 
 namespace UpgradeSystem
 {
@@ -14,6 +15,13 @@ public:
     StatType statType = StatType::FopProduction;
     ModifierType modifierType = ModifierType::Additive;
     double baseValue = 0.0;
+
+    template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+    {
+        visit.Enum("statType", self.statType, StatTypeNames, true);
+        visit.Enum("modifierType", self.modifierType, ModifierTypeNames, true);
+        visit.Number("baseValue", self.baseValue);
+    }
 };
 
 } // namespace UpgradeSystem

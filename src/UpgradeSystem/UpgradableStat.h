@@ -46,6 +46,14 @@ public:
     // Marks value and breakdown for recomputation.
     void CacheStat();
 
+    // An authored stat: its base value and its two flags.
+    template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+    {
+        visit.Number("baseValue", self.baseValue);
+        visit.Flag("Floored", self.Floored);
+        visit.Flag("flipMultiplicativeColor", self.flipMultiplicativeColor);
+    }
+
     bool IsDirty() const { return _isDirty; }
     bool IsDirtyBreakdown() const { return _isDirtyBreakdown; }
 

@@ -6,6 +6,7 @@
 #include "engine/core/DataAsset.h"
 #include "src/UpgradeSystem/CurrencyType.h"
 #include "src/UpgradeSystem/EffectGroup.h"
+#include "src/Utilities/ContentFields.h"
 
 namespace UpgradeSystem
 {
@@ -51,6 +52,24 @@ public:
     // An asset enabled without a guid gets a generated one. Such a guid lives only for this run, so
     // content must author every guid (the loader refuses assets without one).
     void OnEnable() override;
+
+    template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
+    {
+        using namespace Corvanta::Utilities;
+        // NOTE: a guid made up at load would change at every start and the player's saved level would be lost.
+        constexpr const char* noGuid =
+            "missing: every upgrade carries its guid from authoring, it keys the saved level";
+        visit.Text("guid", self.guid, TextCheck{noGuid, noGuid});
+        visit.Text("upgradeName", self.upgradeName, OptionalText);
+        visit.Text("description", self.description, OptionalText);
+        visit.Enum("costCurrencyType", self.costCurrencyType, CurrencyTypeNames);
+        visit.Number("baseCost", self.baseCost, Above(0.0, true));
+        // The bulk price divides by costMultiplier - 1, and a ratio below 1 would make levels cheaper forever.
+        visit.Number("costMultiplier", self.costMultiplier, Above(1.0, true));
+        visit.WholeNumber("maxPurchases", self.maxPurchases);
+        visit.Flag("isUnlocked", self.isUnlocked);
+        visit.List("effectGroups", self.effectGroups);
+    }
 };
 
 } // namespace UpgradeSystem

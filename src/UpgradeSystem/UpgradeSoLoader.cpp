@@ -64,34 +64,9 @@ std::unique_ptr<UpgradeSo> Make(Kind kind)
     return std::make_unique<UpgradeSo>();
 }
 
-Modification ReadModification(ContentAsset& entry)
-{
-    entry.AllowFields({"statType", "modifierType", "baseValue"});
-    Modification modification;
-    entry.Require("statType");
-    entry.Require("modifierType");
-    entry.Require("baseValue");
-    modification.statType = entry.Enum("statType", modification.statType, StatTypeNames);
-    modification.modifierType = entry.Enum("modifierType", modification.modifierType, ModifierTypeNames);
-    modification.baseValue = entry.Number("baseValue", modification.baseValue);
-    return modification;
-}
-
-EffectGroup ReadEffectGroup(ContentAsset& entry)
-{
-    entry.AllowFields({"tags", "modifications"});
-    EffectGroup group;
-    group.tags = entry.Strings("tags");
-    for (ContentAsset& modification : entry.Objects("modifications"))
-        group.modifications.push_back(ReadModification(modification));
-    return group;
-}
-
 std::unique_ptr<UpgradeSo> ReadUpgrade(ContentAsset& asset, Kind fileKind, const std::string& file,
                                        std::map<std::string, std::string>& knownGuids)
 {
-    asset.AllowFields({"name", "kind", "guid", "upgradeName", "description", "costCurrencyType", "baseCost",
-                       "costMultiplier", "maxPurchases", "effectGroups", "isUnlocked"});
     std::unique_ptr<UpgradeSo> upgrade = Make(asset.Enum("kind", fileKind, KindNames));
     if (asset.Require("name"))
     {
@@ -100,32 +75,11 @@ std::unique_ptr<UpgradeSo> ReadUpgrade(ContentAsset& asset, Kind fileKind, const
             asset.Fault("name", "must not be empty: cards show it");
         upgrade->SetName(name);
     }
-
-    upgrade->guid = asset.String("guid");
+    asset.ReadFields(*upgrade, {}, {"name", "kind"});
     if (upgrade->guid.empty())
-    {
-        // NOTE: a guid made up at load would change at every start and the player's saved level would be lost.
-        asset.Fault("guid", "missing: every upgrade carries its guid from authoring, it keys the saved level");
-    }
-    else if (auto [known, added] = knownGuids.emplace(upgrade->guid, file + ", upgrade '" + asset.Name() + "'"); !added)
-    {
+        return upgrade;
+    if (auto [known, added] = knownGuids.emplace(upgrade->guid, file + ", upgrade '" + asset.Name() + "'"); !added)
         asset.Fault("guid", "duplicate of the guid of " + known->second);
-    }
-
-    upgrade->upgradeName = asset.String("upgradeName", upgrade->upgradeName);
-    upgrade->description = asset.String("description", upgrade->description);
-    upgrade->costCurrencyType = asset.Enum("costCurrencyType", upgrade->costCurrencyType, CurrencyTypeNames);
-    upgrade->baseCost = asset.Number("baseCost", upgrade->baseCost);
-    if (!(upgrade->baseCost > 0.0))
-        asset.Fault("baseCost", "must be above 0");
-    upgrade->costMultiplier = asset.Number("costMultiplier", upgrade->costMultiplier);
-    // The bulk price divides by costMultiplier - 1, and a ratio below 1 would make levels cheaper forever.
-    if (!(upgrade->costMultiplier > 1.0))
-        asset.Fault("costMultiplier", "must be above 1");
-    upgrade->maxPurchases = asset.Int("maxPurchases", upgrade->maxPurchases);
-    upgrade->isUnlocked = asset.Bool("isUnlocked", upgrade->isUnlocked);
-    for (ContentAsset& group : asset.Objects("effectGroups"))
-        upgrade->effectGroups.push_back(ReadEffectGroup(group));
     return upgrade;
 }
 

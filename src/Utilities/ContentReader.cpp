@@ -403,6 +403,40 @@ const std::string* ContentAsset::RequiredText(std::string_view field, const char
     return &value->get_ref<const std::string&>();
 }
 
+void ContentAsset::NamedObjects(std::string_view field, std::span<const std::string_view> names,
+                                const std::string& unknown, const std::string& notAMap,
+                                const std::function<void(size_t, ContentAsset&)>& read)
+{
+    if (!Require(field))
+        return;
+    const nlohmann::json& map = *Find(field);
+    if (!map.is_object())
+    {
+        Fault(field, notAMap);
+        return;
+    }
+    for (auto it = map.begin(); it != map.end(); ++it)
+    {
+        const std::string entryField = std::string(field) + "." + it.key();
+        const auto name = std::find(names.begin(), names.end(), it.key());
+        if (name == names.end())
+        {
+            Fault(entryField, unknown);
+            continue;
+        }
+        if (!it->is_object())
+        {
+            Fault(entryField, "must be an object");
+            continue;
+        }
+        ContentAsset entry(*reader, &*it, assetName, path + entryField + ".");
+        read(static_cast<size_t>(name - names.begin()), entry);
+    }
+    for (std::string_view name : names)
+        if (!map.contains(name))
+            Fault(std::string(field) + "." + std::string(name), "missing");
+}
+
 void ContentAsset::Fault(std::string_view field, const std::string& what)
 {
     reader->Fault(assetName, path + std::string(field), what);

@@ -144,6 +144,13 @@ public:
     // gives none; an entry that is no object is a fault and is left out.
     std::vector<ContentAsset> Objects(std::string_view field);
 
+    // The object `field` maps names to objects: each entry whose key is one of `names` goes to `read(index,
+    // entry)`, an asset whose faults read "<field>.<key>.<member>". A key not among them is a fault (`unknown`), an
+    // entry that is no object "must be an object", and each name the map lacks "<field>.<name>: missing". An
+    // absent field is "missing"; one that is no object is `notAMap`, and nothing more is read.
+    void NamedObjects(std::string_view field, std::span<const std::string_view> names, const std::string& unknown,
+                      const std::string& notAMap, const std::function<void(size_t, ContentAsset&)>& read);
+
     // A fault about one field of this asset (the field name is prefixed with the nested path).
     void Fault(std::string_view field, const std::string& what);
 
