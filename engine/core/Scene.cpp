@@ -451,8 +451,10 @@ void Scene::RunDestroys()
             {
                 auto* c = static_cast<Component*>(o);
                 Forget(doomed);
-                std::erase_if(c->owner->components, [c](const auto& p) { return p.get() == c; });
-                c->owner->ComponentsChanged();
+                // The erase frees the component, so its owner is read first.
+                GameObject* owner = c->owner;
+                std::erase_if(owner->components, [c](const auto& p) { return p.get() == c; });
+                owner->ComponentsChanged();
             }
         }
     }
