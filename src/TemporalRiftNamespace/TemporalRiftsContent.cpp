@@ -1,5 +1,6 @@
 #include "src/TemporalRiftNamespace/TemporalRiftsContent.h"
 
+#include <array>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -50,55 +51,29 @@ std::string LowestText(double minimum, bool strictly)
     return std::string("must be ") + (strictly ? "above " : "at least ") + (minimum == 0.0 ? "0" : "1");
 }
 
-template <size_t N>
-std::map<StatType, UpgradableStat> ReadStats(ContentReader& reader, ContentAsset& asset, const StatRule (&rules)[N])
+template <size_t N> std::map<StatType, UpgradableStat> ReadStats(ContentAsset& asset, const StatRule (&rules)[N])
 {
     std::map<StatType, UpgradableStat> out;
-    if (!asset.Require("UpgradableStats"))
-        return out;
-    const nlohmann::json& stats = asset.Object()->at("UpgradableStats");
-    if (!stats.is_object())
-    {
-        asset.Fault("UpgradableStats", "must map stat names to stats");
-        return out;
-    }
+    std::array<std::string_view, N> names{};
     std::string known;
-    for (const StatRule& rule : rules)
-        known += std::string(known.empty() ? "" : ", ") + rule.name;
-    for (auto it = stats.begin(); it != stats.end(); ++it)
+    for (size_t i = 0; i < N; ++i)
     {
-        const std::string field = "UpgradableStats." + it.key();
-        const StatRule* rule = nullptr;
-        for (const StatRule& candidate : rules)
-            if (it.key() == candidate.name)
-                rule = &candidate;
-        if (!rule)
-        {
-            asset.Fault(field, "not a stat of this record (" + known + ")");
-            continue;
-        }
-        if (!it->is_object())
-        {
-            asset.Fault(field, "must be an object");
-            continue;
-        }
-        ContentAsset entry(reader, &*it, asset.Name(), field + ".");
-        entry.AllowFields({"baseValue", "Floored", "flipMultiplicativeColor"});
-        UpgradableStat stat;
-        stat.Floored = entry.Bool("Floored", stat.Floored);
-        stat.flipMultiplicativeColor = entry.Bool("flipMultiplicativeColor", stat.flipMultiplicativeColor);
-        if (entry.Require("baseValue"))
-        {
-            stat.baseValue = entry.Number("baseValue", stat.baseValue);
-            if (rule->strictly ? !(stat.baseValue > rule->minimum) : !(stat.baseValue >= rule->minimum))
-                entry.Fault("baseValue", LowestText(rule->minimum, rule->strictly));
-        }
-        stat.CacheStat();
-        out[rule->type] = stat;
+        names[i] = rules[i].name;
+        known += std::string(known.empty() ? "" : ", ") + rules[i].name;
     }
-    for (const StatRule& rule : rules)
-        if (!stats.contains(rule.name))
-            asset.Fault(std::string("UpgradableStats.") + rule.name, "missing");
+    asset.NamedObjects("UpgradableStats", names, "not a stat of this record (" + known + ")",
+                       "must map stat names to stats",
+                       [&](size_t index, ContentAsset& entry)
+                       {
+                           const StatRule& rule = rules[index];
+                           UpgradableStat stat;
+                           entry.ReadFields(stat);
+                           if (entry.HasNumber("baseValue") &&
+                               (rule.strictly ? !(stat.baseValue > rule.minimum) : !(stat.baseValue >= rule.minimum)))
+                               entry.Fault("baseValue", LowestText(rule.minimum, rule.strictly));
+                           stat.CacheStat();
+                           out[rule.type] = stat;
+                       });
     return out;
 }
 
@@ -118,7 +93,7 @@ std::vector<std::unique_ptr<EssenceConverterData>> ReadConvertersDocument(Conten
                                if (row.name == asset.Name())
                                    data->essenceType = row.type;
                            asset.ReadFields(*data, {}, {"name", "UpgradableStats"});
-                           data->UpgradableStats = ReadStats(reader, asset, ConverterStats);
+                           data->UpgradableStats = ReadStats(asset, ConverterStats);
                            out.push_back(std::move(data));
                        });
     return out;
@@ -132,7 +107,7 @@ std::unique_ptr<EssenceSynthesisData> ReadSynthesisDocument(ContentReader& reade
     auto data = std::make_unique<EssenceSynthesisData>();
     data->SetName(std::string(TemporalRiftsContent::SynthesisAsset));
     root.ReadFields(*data, {}, {"UpgradableStats"});
-    data->UpgradableStats = ReadStats(reader, root, SynthesisStats);
+    data->UpgradableStats = ReadStats(root, SynthesisStats);
     if (data->recalibrationMinTime > data->recalibrationMaxTime)
         root.Fault("recalibrationMinTime", "must not exceed recalibrationMaxTime");
     return data;

@@ -63,8 +63,7 @@ std::unique_ptr<TimelineStatsData> ReadClock(ContentReader& reader)
                           const StatRule& rule = ClockStats[index];
                           UpgradableStat stat;
                           entry.ReadFields(stat);
-                          // A missing or mistyped value has its own fault already.
-                          const bool read = entry.Has("baseValue") && entry.Object()->at("baseValue").is_number();
+                          const bool read = entry.HasNumber("baseValue");
                           if (read && rule.mustBePositive && !(stat.baseValue > 0.0))
                               entry.Fault("baseValue", "must be above 0");
                           else if (read && !rule.mustBePositive && stat.baseValue < 0.0)

@@ -190,6 +190,12 @@ bool ContentAsset::Has(std::string_view field) const
     return Find(field) != nullptr;
 }
 
+bool ContentAsset::HasNumber(std::string_view field) const
+{
+    const nlohmann::json* value = Find(field);
+    return value && value->is_number() && std::isfinite(value->get<double>());
+}
+
 void ContentAsset::AllowFields(std::initializer_list<std::string_view> known)
 {
     if (!object)

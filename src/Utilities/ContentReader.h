@@ -107,6 +107,8 @@ public:
     const nlohmann::json* Object() const { return object; }
 
     bool Has(std::string_view field) const;
+    // Present and a number: a value the checks after a read may look at (a missing or mistyped one has its fault).
+    bool HasNumber(std::string_view field) const;
     // Every field not listed is a fault ("unknown field"), so a misspelt field is never silently ignored.
     void AllowFields(std::initializer_list<std::string_view> known);
     void AllowFields(const std::vector<std::string_view>& known);

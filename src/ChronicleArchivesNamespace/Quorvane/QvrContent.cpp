@@ -55,52 +55,30 @@ struct StatRule
 };
 
 // A map of stat names to { "baseValue": n } holding every stat of `rules` and no other; a base value below 0 (or
-// at 0 when `positive`) is a fault.
-// `prefix` is the nested asset's own path ("botManager."), which the stats' entries carry in their faults.
-void Stats(ContentAsset& asset, std::string_view prefix, std::string_view field, std::span<const StatRule> rules,
-           bool positive, std::map<StatType, UpgradableStat>& out, ContentReader& reader)
+// at 0 when `positive`) is a fault. Its stats carry no colour flag, so only "baseValue" and "Floored" are fields.
+void Stats(ContentAsset& asset, std::string_view field, std::span<const StatRule> rules, bool positive,
+           std::map<StatType, UpgradableStat>& out)
 {
-    if (!asset.Require(field))
-        return;
-    const nlohmann::json& stats = *asset.Object()->find(field);
-    if (!stats.is_object())
-    {
-        asset.Fault(field, "must map stat names to stats");
-        return;
-    }
-    for (auto it = stats.begin(); it != stats.end(); ++it)
-    {
-        const std::string path = std::string(field) + "." + it.key();
-        const auto rule =
-            std::find_if(rules.begin(), rules.end(), [&](const StatRule& r) { return r.name == it.key(); });
-        if (rule == rules.end())
-        {
-            asset.Fault(path, "not one of this component's stats");
-            continue;
-        }
-        if (!it->is_object())
-        {
-            asset.Fault(path, "must be an object");
-            continue;
-        }
-        ContentAsset entry(reader, &*it, asset.Name(), std::string(prefix) + path + ".");
-        entry.AllowFields({"baseValue", "Floored"});
-        UpgradableStat stat;
-        stat.Floored = entry.Bool("Floored", false);
-        if (entry.Require("baseValue"))
-        {
-            const double value = entry.Number("baseValue", std::numeric_limits<double>::quiet_NaN());
-            if (!std::isnan(value) && (positive ? !(value > 0.0) : value < 0.0))
-                entry.Fault("baseValue", positive ? "must be above 0" : "must not be below 0");
-            else if (!std::isnan(value))
-                stat.baseValue = value;
-        }
-        stat.CacheStat();
-        out[rule->type] = stat;
-    }
+    std::vector<std::string_view> names;
     for (const StatRule& rule : rules)
-        if (!stats.contains(rule.name))
-            asset.Fault(std::string(field) + "." + std::string(rule.name), "missing");
+        names.push_back(rule.name);
+    asset.NamedObjects(field, names, "not one of this component's stats", "must map stat names to stats",
+                       [&](size_t index, ContentAsset& entry)
+                       {
+                           entry.AllowFields({"baseValue", "Floored"});
+                           UpgradableStat stat;
+                           stat.Floored = entry.Bool("Floored", false);
+                           if (entry.Require("baseValue"))
+                           {
+                               const double value = entry.Number("baseValue", std::numeric_limits<double>::quiet_NaN());
+                               if (!std::isnan(value) && (positive ? !(value > 0.0) : value < 0.0))
+                                   entry.Fault("baseValue", positive ? "must be above 0" : "must not be below 0");
+                               else if (!std::isnan(value))
+                                   stat.baseValue = value;
+                           }
+                           stat.CacheStat();
+                           out[rules[index].type] = stat;
+                       });
 }
 
 constexpr StatRule ProductionManagerStats[] = {
@@ -214,15 +192,14 @@ void ReadMinigameFile(ContentReader& reader, QvrContent::Assets& out)
     {
         driver->AllowFields({"tags", "UpgradableStats"});
         data->productionManagerTags = driver->Strings("tags", data->productionManagerTags);
-        Stats(*driver, "productionManager.", "UpgradableStats", ProductionManagerStats, false,
-              data->productionManagerStats, reader);
+        Stats(*driver, "UpgradableStats", ProductionManagerStats, false, data->productionManagerStats);
     }
     if (auto bots = nested("botManager"))
     {
         bots->AllowFields({"tags", "UpgradableStats", "secretReveals"});
         data->botManagerTags = bots->Strings("tags", data->botManagerTags);
         // Every rate of the bots multiplies by these, so none may be 0.
-        Stats(*bots, "botManager.", "UpgradableStats", BotManagerStats, true, data->botManagerStats, reader);
+        Stats(*bots, "UpgradableStats", BotManagerStats, true, data->botManagerStats);
         if (bots->Require("secretReveals"))
         {
             data->secretReveals = bots->Strings("secretReveals");
