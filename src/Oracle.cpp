@@ -191,7 +191,10 @@ void Oracle::Load()
             Engine::Log::Warning("Load failed: " + error, this);
             KeepUnreadable(_fileName(), "save");
         }
-        const bool hadBackup = store.FileExists(Engine::SaveStore::BackupName(_fileName()));
+        const std::string backup = Engine::SaveStore::BackupName(_fileName());
+        std::string backupBytes;
+        const bool backupCannotBeRead =
+            store.FileExists(backup) && !Engine::SaveStore::ReadFile(store.PathOf(backup), backupBytes);
         if (store.RestoreBackup(_fileName()))
         {
             Engine::Log::Warning("Backup restored; re-loading.", this);
@@ -200,13 +203,13 @@ void Oracle::Load()
             if (!ok)
             {
                 Engine::Log::Warning("Backup load failed: " + error, this);
-                KeepUnreadable(Engine::SaveStore::BackupName(_fileName()), "backup");
+                KeepUnreadable(backup, "backup");
             }
         }
-        else if (hadBackup)
+        else if (backupCannotBeRead)
         {
-            // A backup that is there but cannot even be copied is kept aside as well.
-            KeepUnreadable(Engine::SaveStore::BackupName(_fileName()), "backup");
+            // Not even copied: kept aside as well. A readable backup that could not be copied stays in place.
+            KeepUnreadable(backup, "backup");
         }
     }
     if (!ok)
