@@ -47,7 +47,11 @@ void PlayAndKill(const std::filesystem::path& data, unsigned seed, std::atomic<i
                  Tally& tally)
 {
     std::mt19937 random(seed);
+    // Unloaded, a run reaches its first write after about 4 s; kills come within 8 s so that about 50 fit in a
+    // minute over the directories. A third of them wait for a write to begin instead, however long a busy machine
+    // takes to get there (up to 30 s), so writes are crossed under load too.
     std::uniform_int_distribution<int> killAfterMs(50, 8000);
+    std::bernoulli_distribution atTheNextWrite(1.0 / 3);
     const auto log = data.parent_path() / (data.filename().string() + ".txt");
     auto first = ChildProcess::Run({"--headless", "--frames", "1", "--data-dir", data.string()}, log);
     ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -59,10 +63,14 @@ void PlayAndKill(const std::filesystem::path& data, unsigned seed, std::atomic<i
 
         const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         ASSERT_GE(watch, 0);
-        ::inotify_add_watch(watch, data.c_str(), IN_MOVED_TO);
-        const int delay = killAfterMs(random);
+        ::inotify_add_watch(watch, data.c_str(), IN_MOVED_TO | IN_CREATE);
+        const auto delay = std::chrono::milliseconds(killAfterMs(random));
+        // Some kills come the moment a write of the save begins, to land inside it; the others at a random time.
+        const bool inTheWrite = atTheNextWrite(random);
+        bool writing = false;
         const pid_t game = ChildProcess::Start({"--headless", "--seconds", "100000", "--data-dir", data.string()}, log);
-        const auto killAt = Clock::now() + std::chrono::milliseconds(delay);
+        const auto started = Clock::now();
+        const auto killAt = started + (inTheWrite ? std::chrono::milliseconds(30000) : delay);
 
         // Every write the game finishes is a rename onto the save: count them, and read what each left.
         double last = *start;
@@ -76,7 +84,11 @@ void PlayAndKill(const std::filesystem::path& data, unsigned seed, std::atomic<i
                 for (char* at = buffer; at < buffer + n;)
                 {
                     const auto* event = reinterpret_cast<const inotify_event*>(at);
-                    renames += event->len > 0 && std::string(event->name) == "Sd.json";
+                    const std::string name = event->len > 0 ? event->name : "";
+                    if (event->mask & IN_CREATE)
+                        writing = writing || name.rfind("Sd.json.tmp-", 0) == 0;
+                    else
+                        renames += name == "Sd.json";
                     at += sizeof(inotify_event) + event->len;
                 }
             if (renames == 0)
@@ -88,7 +100,7 @@ void PlayAndKill(const std::filesystem::path& data, unsigned seed, std::atomic<i
             EXPECT_LE(*now - last, renames * StoreWindow) << "no play beyond the store window goes unwritten";
             last = *now;
         };
-        while (Clock::now() < killAt)
+        while (Clock::now() < killAt && !(inTheWrite && writing))
         {
             pollfd ready{watch, POLLIN, 0};
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - Clock::now());
