@@ -1,9 +1,11 @@
-// One frame of the whole game scene on the Temporal Rifts tab: the clock, the bars, the five converter rows and the
-// recalibration panel redrawn, the upgrade cards, and the interface's layout of every text that changed.
+// One frame of the whole game scene on the Temporal Rifts tab as the window runs it: the step (the clock, the bars,
+// the five converter rows and the recalibration panel redrawn, the upgrade cards, the layout of every text that
+// changed) and the draw list built from the scene with the window's fonts, without rasterizing.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/Application.h"
 #include "engine/core/DataAssets.h"
@@ -11,7 +13,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TtfTextMeasurer.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTestPointer.h"
 #include "scene/ContentLoading.h"
 #include "scene/SceneContext.h"
@@ -48,9 +56,31 @@ void LateGame()
         StaticReferences::LiveTree().Unlocks[static_cast<UnlockNexus::UnlockKeys>(key)] = true;
 }
 
+// The fonts the window lays text out with.
+struct Fonts
+{
+    Fonts() : library(Engine::Paths::AssetsDirectory() / "fonts"), measurer(library)
+    {
+        Engine::Text::SetMeasurer(&measurer);
+    }
+    ~Fonts() { Engine::Text::SetMeasurer(nullptr); }
+    Engine::FontLibrary library;
+    Engine::TtfTextMeasurer measurer;
+};
+
 void BM_RiftsTabInTheGameScene(benchmark::State& state)
 {
     Engine::DataAssets::Clear();
+    std::unique_ptr<Fonts> fonts;
+    try
+    {
+        fonts = std::make_unique<Fonts>();
+    }
+    catch (const std::exception& e)
+    {
+        state.SkipWithError(e.what());
+        return;
+    }
     if (!Corvanta::LoadContent())
     {
         state.SkipWithError("the content did not load");
@@ -76,6 +106,7 @@ void BM_RiftsTabInTheGameScene(benchmark::State& state)
         state.SkipWithError("the rifts tab did not open");
         return;
     }
+    Engine::DrawList list;
     for (auto _ : state)
     {
         // The clock never reaches its limit, so the timer runs and the rows change every frame.
@@ -84,6 +115,9 @@ void BM_RiftsTabInTheGameScene(benchmark::State& state)
         running.IsConverting = true;
         running.Timer = 0.0f;
         Engine::Application::Step(1.0 / 60.0);
+        list.Clear();
+        Engine::UiRenderer::BuildDrawList(Engine::SceneManager::ActiveScene(), list, Engine::Time::UnscaledTime());
+        benchmark::DoNotOptimize(list.Commands().data());
     }
     state.SetItemsProcessed(state.iterations());
     Engine::Application::Reset();
