@@ -116,6 +116,9 @@ TEST_F(RiftsScreenTest, TwoRealmsAreSynthesizedRecalibratedAndSpentThroughThePoi
     const double fragments = Refs::MatrixFragmentsStabilizing();
     EXPECT_GE(fragments, 1.0);
     EXPECT_EQ(Stabilize().GetGameObject().GetComponentInChildren<Engine::Text>()->GetText(), "Stabilizing...");
+    EXPECT_FALSE(Convert("StellarParticles").Interactable()) << "every converter waits for the recalibration";
+    ScrollAndClick(Convert("StellarParticles").GetGameObject());
+    EXPECT_FALSE(Saved(EssenceType::StellarParticles).IsConverting);
 
     // Essence is still spent during the wait: the converter's gain rises, and the fragments stay as fixed.
     UpgradeReferences& essenceCard = Card("Stellar Rift");
