@@ -24,6 +24,7 @@
 #include "src/ChronicleArchivesNamespace/Quorvane/QvrProductionManager.h"
 #include "src/ChronicleArchivesNamespace/Quorvane/Tinker.h"
 #include "src/LayerSwitcher.h"
+#include "src/LayerTabTable.h"
 #include "src/UpgradeSystem/UpgradeReferences.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
 
@@ -270,7 +271,7 @@ void BuildMinigameScreen(SceneContext& context)
     play->GetComponent<Engine::Button>()->onClick.AddPersistentListener(
         [switcher, minigame]
         {
-            for (const auto& view : switcher->twentyObjects)
+            for (const auto& view : switcher->*LayerTabTable::Of(SceneContext::Tab::ChronicleArchives)->objects)
                 if (GameObject* object = view.Get())
                     object->SetActive(false);
             minigame->SetActive(true);
