@@ -6,6 +6,7 @@
 #include "src/CollapseOfTimeNamespace/CollapseContent.h"
 #include "src/EnginesOfExpansionNamespace/EnginesContent.h"
 #include "src/FoundationOfProgressNameSpace/FoundationContent.h"
+#include "src/GameServices/AchievementContent.h"
 #include "src/RealmOfResearchNamespace/ResearchContent.h"
 #include "src/TemporalRiftNamespace/TemporalRiftsContent.h"
 #include "src/TimeManagement/TimelineContent.h"
@@ -34,6 +35,7 @@ bool LoadContent()
     ok = TemporalRiftNamespace::TemporalRiftsContent::Load(Engine::Paths::ContentDirectory()) && ok;
     // The research cards name the upgrades they level.
     ok = CollapseOfTimeNamespace::CollapseContent::Load(Engine::Paths::ContentDirectory()) && ok;
+    ok = Game_Services::AchievementContent::Load(Engine::Paths::ContentDirectory()) && ok;
     return ok;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scene/AchievementsPanel.h"
 #include "scene/GameScene.h"
 #include "scene/SavePanel.h"
 #include "scene/SettingsPanel.h"
@@ -36,6 +37,7 @@ void BuildHubScreen(SceneContext& context)
     context.RegisterId("Hub.SettingsContent", preferences);
     SettingsPanel::BuildInto(preferences);
     SavePanel::BuildInto(*settings.content);
+    AchievementsPanel::BuildInto(context, panel);
 
     auto& statsManager = context.LogicObject("EhStatsManager").AddComponent<EventHorizonNameSpace::EhStatsManager>();
     statsManager.timeSpent = &timeSpent;

@@ -27,6 +27,7 @@ struct State
     bool signedIn = false;
     bool everSignedIn = false;
     bool profileLoaded = false;
+    bool reportsFail = false;
     std::map<std::string, double> progress;
     std::vector<std::function<void()>> pending;
 };
@@ -133,6 +134,8 @@ void GameServices::ReportProgress(const std::string& achievementId, double perce
     std::string error;
     if (!state.signedIn)
         error = "Not signed in.";
+    else if (state.reportsFail)
+        error = "Reports are set to fail.";
     else if (achievementId.empty())
         error = "No achievement identifier.";
     else if (!std::isfinite(percent))
@@ -146,6 +149,11 @@ void GameServices::ReportProgress(const std::string& achievementId, double perce
     }
     if (done)
         Queue([done = std::move(done), success, error] { done(success, error); });
+}
+
+void GameServices::SetReportsFail(bool fail)
+{
+    TheState().reportsFail = fail;
 }
 
 void GameServices::ShowAchievementsView()

@@ -37,6 +37,8 @@ public:
     // Keeps the highest percentage reported per identifier (clamped to 0..100) and writes the profile.
     // `done` hears the outcome on a later frame; without sign-in, or with a bad identifier or value, it fails.
     static void ReportProgress(const std::string& achievementId, double percent, ReportDone done = {});
+    // While set, every report fails and records nothing (tests of the callers' failure paths).
+    static void SetReportsFail(bool fail);
 
     static void ShowAchievementsView();
     // In identifier order.

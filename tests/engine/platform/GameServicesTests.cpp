@@ -114,3 +114,23 @@ TEST_F(GameServicesTests, TheFrameLoopDeliversAnswers)
     EXPECT_EQ(GameServices::PendingCount(), 0);
     Engine::Application::Reset();
 }
+
+TEST_F(GameServicesTests, FailingReportsRecordNothingUntilSwitchedBack)
+{
+    std::vector<bool> outcomes;
+    auto record = [&](bool ok, const std::string&) { outcomes.push_back(ok); };
+    GameServices::SignIn(SignInMode::Interactive);
+    GameServices::DeliverPending();
+
+    GameServices::SetReportsFail(true);
+    GameServices::ReportProgress("first", 30, record);
+    GameServices::DeliverPending();
+    EXPECT_TRUE(GameServices::Achievements().empty());
+
+    GameServices::SetReportsFail(false);
+    GameServices::ReportProgress("first", 30, record);
+    GameServices::DeliverPending();
+    EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
+    ASSERT_EQ(GameServices::Achievements().size(), 1u);
+    EXPECT_EQ(GameServices::Achievements()[0].Percent, 30);
+}
