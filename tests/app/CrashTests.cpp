@@ -49,7 +49,7 @@ void PlayAndKill(const std::filesystem::path& data, unsigned seed, std::atomic<i
     std::mt19937 random(seed);
     // Unloaded, a run reaches its first write after about 4 s; kills come within 8 s so that about 50 fit in a
     // minute over the directories. A third of them wait for a write to begin instead, however long a busy machine
-    // takes to get there (up to 30 s), so writes are crossed under load too.
+    // takes to get there (up to 30 s), so writes are crossed and cut under load too.
     std::uniform_int_distribution<int> killAfterMs(50, 8000);
     std::bernoulli_distribution atTheNextWrite(1.0 / 3);
     const auto log = data.parent_path() / (data.filename().string() + ".txt");
@@ -65,9 +65,11 @@ void PlayAndKill(const std::filesystem::path& data, unsigned seed, std::atomic<i
         ASSERT_GE(watch, 0);
         ::inotify_add_watch(watch, data.c_str(), IN_MOVED_TO | IN_CREATE);
         const auto delay = std::chrono::milliseconds(killAfterMs(random));
-        // Some kills come the moment a write of the save begins, to land inside it; the others at a random time.
+        // Some kills come the moment the first or second write of the save begins, to land inside it; the others
+        // at a random time.
         const bool inTheWrite = atTheNextWrite(random);
-        bool writing = false;
+        const int inWrite = 1 + static_cast<int>(random() % 2);
+        int writesBegun = 0;
         const pid_t game = ChildProcess::Start({"--headless", "--seconds", "100000", "--data-dir", data.string()}, log);
         const auto started = Clock::now();
         const auto killAt = started + (inTheWrite ? std::chrono::milliseconds(30000) : delay);
@@ -86,7 +88,7 @@ void PlayAndKill(const std::filesystem::path& data, unsigned seed, std::atomic<i
                     const auto* event = reinterpret_cast<const inotify_event*>(at);
                     const std::string name = event->len > 0 ? event->name : "";
                     if (event->mask & IN_CREATE)
-                        writing = writing || name.rfind("Sd.json.tmp-", 0) == 0;
+                        writesBegun += name.rfind("Sd.json.tmp-", 0) == 0;
                     else
                         renames += name == "Sd.json";
                     at += sizeof(inotify_event) + event->len;
@@ -100,7 +102,7 @@ void PlayAndKill(const std::filesystem::path& data, unsigned seed, std::atomic<i
             EXPECT_LE(*now - last, renames * StoreWindow) << "no play beyond the store window goes unwritten";
             last = *now;
         };
-        while (Clock::now() < killAt && !(inTheWrite && writing))
+        while (Clock::now() < killAt && !(inTheWrite && writesBegun >= inWrite))
         {
             pollfd ready{watch, POLLIN, 0};
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - Clock::now());
