@@ -124,32 +124,44 @@ int RunScreenshot(const AppOptions& options)
     return code;
 }
 
-// Presents at the display's rate. Vsync does that by itself; where presenting does not wait
-// (no vsync, or a virtual display that ignores it) the loop sleeps out the rest of the frame.
+// Runs the loop at the display's rate. A presented frame under vsync has waited for the display
+// already; every other frame (nothing new to show, no vsync, or a virtual display that ignores it)
+// sleeps until its deadline. Deadlines follow each other by exactly one period, so sleeps that end a
+// little early do not add up to a faster loop.
 class FramePacer
 {
 public:
     explicit FramePacer(bool vsync) : vsync(vsync), frequency(static_cast<double>(SDL_GetPerformanceFrequency())) {}
 
-    void Wait(int framesPerSecond)
+    void Wait(int framesPerSecond, bool presented)
     {
         const Uint64 now = SDL_GetPerformanceCounter();
+        const Uint64 period = static_cast<Uint64>(frequency / std::max(1, framesPerSecond));
         if (last == 0)
         {
             last = now;
+            deadline = now + period;
             return;
         }
-        const double period = 1.0 / std::max(1, framesPerSecond);
         const double elapsed = static_cast<double>(now - last) / frequency;
-        if (vsync && !paceByHand)
+        if (vsync && presented && !paceByHand)
         {
-            // Frames well under half a period mean presenting did not wait for the display.
-            fastFrames = elapsed < period * 0.5 ? fastFrames + 1 : 0;
+            // Presented frames well under half a period mean presenting did not wait for the display.
+            fastFrames = elapsed < 0.5 / std::max(1, framesPerSecond) ? fastFrames + 1 : 0;
             paceByHand = fastFrames > 30;
         }
-        if ((!vsync || paceByHand) && elapsed < period)
+        if (vsync && presented && !paceByHand)
         {
-            SDL_Delay(static_cast<Uint32>((period - elapsed) * 1000.0));
+            deadline = now + period;
+        }
+        else if (now < deadline)
+        {
+            SDL_Delay(static_cast<Uint32>(static_cast<double>(deadline - now) * 1000.0 / frequency));
+            deadline += period;
+        }
+        else
+        {
+            deadline = now + period; // a long frame: start the rhythm over rather than hurry to catch up
         }
         last = SDL_GetPerformanceCounter();
     }
@@ -158,6 +170,7 @@ private:
     bool vsync;
     double frequency;
     Uint64 last = 0;
+    Uint64 deadline = 0;
     int fastFrames = 0;
     bool paceByHand = false;
 };
@@ -168,7 +181,7 @@ void ShowMessageBox(SDL_Window* window, const std::string& text)
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Corvanta", message.c_str(), window);
 }
 
-int RunInteractive(const AppOptions& options, const StartAlert& alert)
+int RunInteractive(const AppOptions& options, const StartAlert& alert, WindowStats* stats)
 {
     std::string error;
     auto window = Engine::SdlWindow::Open("Corvanta", DefaultWidth, DefaultHeight, error);
@@ -198,6 +211,7 @@ int RunInteractive(const AppOptions& options, const StartAlert& alert)
         Uint64 previous = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         bool open = true;
+        bool exposed = true; // the first frame, and whenever the window's pixels need drawing again
         while (open && !GameSession::ShouldStop(options))
         {
             SDL_Event event;
@@ -220,6 +234,11 @@ int RunInteractive(const AppOptions& options, const StartAlert& alert)
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                         window->UpdateScreen();
+                        exposed = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        exposed = true;
                         break;
                     default:
                         break;
@@ -229,6 +248,7 @@ int RunInteractive(const AppOptions& options, const StartAlert& alert)
                 {
                     // The renderer's textures are gone: start the glyph and sprite caches over.
                     renderer = std::make_unique<Engine::DrawListRenderer>(window->Renderer(), text->fonts);
+                    exposed = true;
                 }
             }
             if (!open)
@@ -239,13 +259,20 @@ int RunInteractive(const AppOptions& options, const StartAlert& alert)
             previous = now;
 
             BuildFrame(list, Engine::Time::UnscaledTime());
-            SDL_SetRenderDrawColor(window->Renderer(), 0, 0, 0, 255);
-            SDL_RenderClear(window->Renderer());
-            renderer->Draw(list, Engine::Time::UnscaledTime());
-            SDL_RenderPresent(window->Renderer());
+            const bool present = exposed || list.Changed() || list.Animated();
+            if (present)
+            {
+                SDL_SetRenderDrawColor(window->Renderer(), 0, 0, 0, 255);
+                SDL_RenderClear(window->Renderer());
+                renderer->Draw(list, Engine::Time::UnscaledTime());
+                SDL_RenderPresent(window->Renderer());
+                exposed = false;
+                if (stats)
+                    stats->presentedFrames.push_back(Engine::Time::FrameCount());
+            }
 
             const int target = Engine::Time::TargetFrameRate();
-            pacer.Wait(target > 0 ? target : window->RefreshHz());
+            pacer.Wait(target > 0 ? target : window->RefreshHz(), present);
         }
         status = GameSession::Finish();
     }
@@ -258,9 +285,9 @@ int RunInteractive(const AppOptions& options, const StartAlert& alert)
 }
 } // namespace
 
-int RunWindow(const AppOptions& options, const StartAlert& alert)
+int RunWindow(const AppOptions& options, const StartAlert& alert, WindowStats* stats)
 {
-    const int status = options.screenshot.empty() ? RunInteractive(options, alert) : RunScreenshot(options);
+    const int status = options.screenshot.empty() ? RunInteractive(options, alert, stats) : RunScreenshot(options);
     SDL_Quit();
     return status;
 }

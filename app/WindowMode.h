@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -17,6 +18,12 @@ using StartAlert = std::function<void(SDL_Window* window, const std::string& tex
 // is reached; with --screenshot it renders the last frame to that file. It calls
 // GameSession::Start (after setting Engine::Screen from the window), GameSession::ShouldStop
 // per frame and GameSession::Finish itself. Returns the process exit code. A screenshot shows no alert.
-int RunWindow(const AppOptions& options, const StartAlert& alert = {});
+// The window presents a frame only when its draw list changed, while a text shakes, and when the
+// window was exposed or resized; the frame loop runs at the display's rate either way.
+struct WindowStats
+{
+    std::vector<long long> presentedFrames; // the frame counts at which a frame was presented
+};
+int RunWindow(const AppOptions& options, const StartAlert& alert = {}, WindowStats* stats = nullptr);
 
 } // namespace Corvanta

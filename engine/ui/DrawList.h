@@ -4,7 +4,11 @@
 // The interface layer knows nothing of SDL: it fills a DrawList in screen pixels
 // (origin top-left, y down) and measures text through an ITextMeasurer.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,28 +88,137 @@ struct DrawCommand
     TextRun text;                         // Text
 };
 
+// Built again every frame into the storage of the last one: a command that comes out as it was costs no
+// allocation, and the list knows whether anything differs from the frame before (the window presents only then).
 class DrawList
 {
 public:
-    void Clear() { commands.clear(); }
-    void FillRect(ScreenRect r, Color c) { commands.push_back({DrawCommandType::FillRect, r, 0, c, {}, nullptr, {}}); }
+    // Starts the list over; what it held is kept to compare the new commands with and to reuse their storage.
+    void Clear()
+    {
+        previousCount = count;
+        count = 0;
+        changed = false;
+    }
+    void FillRect(ScreenRect r, Color c)
+    {
+        DrawCommand& slot = Next(DrawCommandType::FillRect);
+        Write(slot.rect, r);
+        Write(slot.color, c);
+    }
     void RoundedRect(ScreenRect r, float radius, Color c)
     {
-        commands.push_back({DrawCommandType::RoundedRect, r, radius, c, {}, nullptr, {}});
+        DrawCommand& slot = Next(DrawCommandType::RoundedRect);
+        Write(slot.rect, r);
+        Write(slot.cornerRadius, radius);
+        Write(slot.color, c);
     }
-    void Triangles(std::vector<Vertex> v, const TextureData* tex = nullptr)
+    void Triangles(const std::vector<Vertex>& v, const TextureData* tex = nullptr)
     {
-        commands.push_back({DrawCommandType::Triangles, {}, 0, {}, std::move(v), tex, {}});
+        Triangles(v.data(), v.size(), tex);
     }
-    void Text(TextRun run) { commands.push_back({DrawCommandType::Text, {}, 0, {}, {}, nullptr, std::move(run)}); }
+    void Triangles(std::initializer_list<Vertex> v, const TextureData* tex = nullptr)
+    {
+        Triangles(v.begin(), v.size(), tex);
+    }
+    void Triangles(const Vertex* v, std::size_t n, const TextureData* tex = nullptr)
+    {
+        DrawCommand& slot = Next(DrawCommandType::Triangles);
+        if (slot.vertices.size() != n || !std::equal(v, v + n, slot.vertices.begin(), SameVertex))
+        {
+            slot.vertices.assign(v, v + n);
+            changed = true;
+        }
+        Write(slot.texture, tex);
+    }
+    void Text(const TextRun& run) { Text(run, 0, 0, run.color); }
+    // run moved by (dx, dy) in the given colour, without a copy of its text.
+    void Text(const TextRun& run, float dx, float dy, Color c)
+    {
+        DrawCommand& slot = Next(DrawCommandType::Text);
+        TextRun& t = slot.text;
+        if (t.utf8 != run.utf8)
+        {
+            t.utf8.assign(run.utf8);
+            changed = true;
+        }
+        Write(t.x, run.x + dx);
+        Write(t.baseline, run.baseline + dy);
+        Write(t.fontSize, run.fontSize);
+        Write(t.bold, run.bold);
+        Write(t.fontWeight, run.fontWeight);
+        Write(t.monospaceAdvance, run.monospaceAdvance);
+        Write(t.shakeAmplitude, run.shakeAmplitude);
+        Write(t.color, c);
+    }
     // Clips nest: a pushed rect is intersected with the one in force.
-    void PushClip(ScreenRect r) { commands.push_back({DrawCommandType::PushClip, r, 0, {}, {}, nullptr, {}}); }
-    void PopClip() { commands.push_back({DrawCommandType::PopClip, {}, 0, {}, {}, nullptr, {}}); }
+    void PushClip(ScreenRect r)
+    {
+        DrawCommand& slot = Next(DrawCommandType::PushClip);
+        Write(slot.rect, r);
+    }
+    void PopClip() { Next(DrawCommandType::PopClip); }
 
-    const std::vector<DrawCommand>& Commands() const { return commands; }
+    std::span<const DrawCommand> Commands() const { return {commands.data(), count}; }
+
+    // Whether the commands differ from those the list held before the last Clear().
+    bool Changed() const { return changed || count != previousCount; }
+    // Whether a text jitters (shake): it moves on screen from frame to frame with an unchanged list.
+    bool Animated() const
+    {
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            if (commands[i].type == DrawCommandType::Text && commands[i].text.shakeAmplitude > 0)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
 
 private:
-    std::vector<DrawCommand> commands;
+    static bool SameVertex(const Vertex& a, const Vertex& b)
+    {
+        return a.x == b.x && a.y == b.y && a.color == b.color && a.u == b.u && a.v == b.v;
+    }
+    template <class T> void Write(T& field, const T& value)
+    {
+        if (!(field == value))
+        {
+            field = value;
+            changed = true;
+        }
+    }
+    // The next slot, holding what stood there last frame; fields of other kinds are put back to their defaults.
+    DrawCommand& Next(DrawCommandType type)
+    {
+        if (count == commands.size())
+        {
+            commands.emplace_back();
+            changed = true;
+        }
+        DrawCommand& slot = commands[count++];
+        if (slot.type != type)
+        {
+            changed = true;
+            slot.type = type;
+            slot.rect = {};
+            slot.cornerRadius = 0;
+            slot.color = {};
+            slot.vertices.clear();
+            slot.texture = nullptr;
+            slot.text.utf8.clear();
+            TextRun blank;
+            blank.utf8.swap(slot.text.utf8);
+            slot.text = std::move(blank);
+        }
+        return slot;
+    }
+
+    std::vector<DrawCommand> commands; // the first count are this frame's
+    std::size_t count = 0;
+    std::size_t previousCount = 0;
+    bool changed = false;
 };
 
 // Text metrics for layout. The window provides one backed by the real fonts; headless runs and

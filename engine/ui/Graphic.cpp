@@ -170,8 +170,10 @@ void Graphic::DrawMesh(DrawList& list, const GraphicDrawContext& context, const 
     }
     const RectTransform* rect = GetRectTransform();
     const Transform& transform = rect ? static_cast<const Transform&>(*rect) : GetTransform();
-    std::vector<Vertex> screen;
-    screen.reserve(vertices.size());
+    // Scratch kept across graphics and frames: drawing allocates nothing once it has seen the largest mesh.
+    static std::vector<Vertex> screen;
+    static std::vector<Vertex> triangles;
+    screen.clear();
     for (const UIVertex& v : vertices)
     {
         Vector3 world = transform.TransformPoint(v.position);
@@ -208,13 +210,12 @@ void Graphic::DrawMesh(DrawList& list, const GraphicDrawContext& context, const 
             return;
         }
     }
-    std::vector<Vertex> triangles;
-    triangles.reserve(indices.size());
+    triangles.clear();
     for (int index : indices)
     {
         triangles.push_back(screen[static_cast<size_t>(index)]);
     }
-    list.Triangles(std::move(triangles), texture);
+    list.Triangles(triangles.data(), triangles.size(), texture);
 }
 
 } // namespace Engine

@@ -310,13 +310,10 @@ void Text::Draw(DrawList& list, const GraphicDrawContext& context)
     }
     for (const TextRun& placed : laidOut.runs)
     {
-        TextRun run = placed;
-        run.x += left;
-        run.baseline += top;
-        run.color = Multiply(run.color, tint);
-        if (run.color.a > 0)
+        const Color c = Multiply(placed.color, tint);
+        if (c.a > 0)
         {
-            list.Text(std::move(run));
+            list.Text(placed, left, top, c);
         }
     }
     for (const PlacedSprite& placed : laidOut.sprites)
