@@ -115,7 +115,10 @@ struct Fonts
     Engine::TtfTextMeasurer measurer;
 };
 
-void BM_Frame(benchmark::State& state, Tab tab, State stage)
+// The widget gallery instead of the game: the engine's frame path alone, on a screen where nothing changes.
+constexpr const char* GalleryScene = "gallery";
+
+void BM_Frame(benchmark::State& state, Tab tab, State stage, const char* scene)
 {
     Engine::DataAssets::Clear();
     std::unique_ptr<Fonts> fonts;
@@ -139,8 +142,28 @@ void BM_Frame(benchmark::State& state, Tab tab, State stage)
     SaveData tree;
     if (stage == State::LateGame)
         MakeLate(tree);
-    else if (tab == Tab::RealmOfResearch)
-        tree.Unlocks[UnlockNexus::UnlockKeys::FoundationOfResearch] = true; // just opened, nothing owned yet
+    // Every realm past the Foundation opens through its unlock; a new game has just opened it, nothing owned yet.
+    using UnlockNexus::UnlockKeys;
+    switch (tab)
+    {
+    case Tab::RealmOfResearch:
+        tree.Unlocks[UnlockKeys::FoundationOfResearch] = true;
+        break;
+    case Tab::CollapseOfTime:
+        tree.Unlocks[UnlockKeys::CollapseOfTime] = true;
+        break;
+    case Tab::EnginesOfExpansion:
+        tree.Unlocks[UnlockKeys::EnginesOfExpansion] = true;
+        break;
+    case Tab::TemporalRifts:
+        tree.Unlocks[UnlockKeys::TemporalRifts] = true;
+        break;
+    case Tab::ChronicleArchives:
+        tree.Unlocks[UnlockKeys::ChronicleArchives] = true;
+        break;
+    default:
+        break;
+    }
     tree.SavedPreferences.LayerTab = tab;
     std::ofstream(directory / "Sd.json")
         << nlohmann::json{{"Data", Corvanta::SaveData::SaveDataSerializer::ToJson(tree)}}.dump();
@@ -149,31 +172,37 @@ void BM_Frame(benchmark::State& state, Tab tab, State stage)
     Engine::Paths::SetDataDirectory(directory);
     Engine::Screen::SetSize(540, 960);
     Corvanta::RegisterAllScenes();
-    Engine::SceneManager::LoadScene(0);
+    Engine::SceneManager::LoadScene(scene ? Engine::SceneManager::IndexOf(scene) : 0);
     Engine::DrawList list;
-    const auto frame = [&list]
+    long long drawAllocations = 0;
+    const auto frame = [&list, &drawAllocations]
     {
         Engine::Application::Step(1.0 / 60.0);
+        const long long before = Bench::AllocationCount();
         list.Clear();
         Engine::UiRenderer::BuildDrawList(Engine::SceneManager::ActiveScene(), list, Engine::Time::UnscaledTime());
+        drawAllocations += Bench::AllocationCount() - before;
     };
     // Past the start and the first layouts.
     for (int i = 0; i < 30; ++i)
         frame();
-    if (Corvanta::SaveData::StaticReferences::LayerTab() != tab)
+    if (!scene && Corvanta::SaveData::StaticReferences::LayerTab() != tab)
     {
         state.SkipWithError("the tab did not open");
         return;
     }
     const long long before = Bench::AllocationCount();
+    drawAllocations = 0;
     for (auto _ : state)
     {
         frame();
         benchmark::DoNotOptimize(list.Commands().data());
     }
     const long long allocated = Bench::AllocationCount() - before;
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocated) / frames);
+    // Building the draw list is the engine's alone; the step holds the game's own text building too.
+    state.counters["draw allocs/frame"] = benchmark::Counter(static_cast<double>(drawAllocations) / frames);
     state.counters["commands"] = benchmark::Counter(static_cast<double>(list.Commands().size()));
     Engine::Application::Reset();
     Engine::Paths::Reset();
@@ -186,6 +215,7 @@ struct Case
     const char* name;
     Tab tab;
     State stage;
+    const char* scene = nullptr; // the game scene unless named
 };
 
 const Case Cases[] = {
@@ -195,12 +225,21 @@ const Case Cases[] = {
     {"Foundation/Late", Tab::FoundationOfProduction, State::LateGame},
     {"Research/New", Tab::RealmOfResearch, State::NewGame},
     {"Research/Late", Tab::RealmOfResearch, State::LateGame},
+    {"Collapse/New", Tab::CollapseOfTime, State::NewGame},
+    {"Collapse/Late", Tab::CollapseOfTime, State::LateGame},
+    {"Engines/New", Tab::EnginesOfExpansion, State::NewGame},
+    {"Engines/Late", Tab::EnginesOfExpansion, State::LateGame},
+    {"Rifts/New", Tab::TemporalRifts, State::NewGame},
+    {"Rifts/Late", Tab::TemporalRifts, State::LateGame},
+    {"Archives/New", Tab::ChronicleArchives, State::NewGame},
+    {"Archives/Late", Tab::ChronicleArchives, State::LateGame},
+    {"Gallery/Static", Tab::Zero, State::NewGame, GalleryScene},
 };
 
 const bool registered = []
 {
     for (const Case& c : Cases)
-        benchmark::RegisterBenchmark((std::string("BM_Frame/") + c.name).c_str(), BM_Frame, c.tab, c.stage)
+        benchmark::RegisterBenchmark((std::string("BM_Frame/") + c.name).c_str(), BM_Frame, c.tab, c.stage, c.scene)
             ->Unit(benchmark::kMicrosecond);
     return true;
 }();

@@ -75,6 +75,10 @@ void Component::Schedule(std::string name, std::function<void()> function, float
     timer.interval = interval;
     timer.pass = owner ? owner->OwnerScene().timerPass : 0;
     timers.push_back(std::move(timer));
+    if (owner)
+    {
+        owner->OwnerScene().EnlistTimers(*this);
+    }
 }
 
 void Component::InvokeRepeating(std::string name, std::function<void()> function, float delay, float interval)

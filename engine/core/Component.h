@@ -129,6 +129,7 @@ private:
     bool enabledState = false; // OnEnable ran without a matching OnDisable
     bool updates = true;
     bool lateUpdates = true;
+    unsigned char passes = 0; // the scene's pass lists this component is on (Scene::Pass bits)
     std::uint64_t sequence = 0;
     int priority = 0;
     std::vector<Timer> timers;

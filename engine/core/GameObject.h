@@ -168,7 +168,8 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     std::uint64_t componentsVersion = 1;
     mutable std::vector<LookupEntry> lookups;
-    mutable std::uint64_t activeVersion = 0; // the hierarchy version activeInHierarchy was worked out at
+    mutable std::vector<std::uint32_t> lookupIndex; // by lookup type id: 1 + the entry's place, 0 for none
+    mutable std::uint64_t activeVersion = 0;        // the hierarchy version activeInHierarchy was worked out at
     mutable bool activeInHierarchy = false;
 
     static inline std::uint64_t hierarchyVersion = 1;
@@ -176,21 +177,22 @@ private:
 
 template <class T> const GameObject::LookupEntry& GameObject::Lookup() const
 {
-    const int type = LookupTypeId<T>();
+    const auto type = static_cast<std::size_t>(LookupTypeId<T>());
     LookupEntry* entry = nullptr;
-    for (LookupEntry& e : lookups)
+    if (type < lookupIndex.size() && lookupIndex[type] != 0)
     {
-        if (e.type == type)
-        {
-            entry = &e;
-            break;
-        }
+        entry = &lookups[lookupIndex[type] - 1];
     }
-    if (!entry)
+    else
     {
         entry = &lookups.emplace_back();
-        entry->type = type;
+        entry->type = static_cast<int>(type);
         entry->version = 0;
+        if (lookupIndex.size() <= type)
+        {
+            lookupIndex.resize(type + 1, 0);
+        }
+        lookupIndex[type] = static_cast<std::uint32_t>(lookups.size());
     }
     if (entry->version != componentsVersion)
     {

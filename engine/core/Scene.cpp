@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <unordered_set>
 
 namespace Engine
@@ -105,6 +106,88 @@ template <class F> void Scene::ForEachRegistered(F&& f)
     {
         f(c);
     }
+}
+
+bool Scene::Before(const Component* a, int priority, std::uint64_t sequence)
+{
+    return a->priority < priority || (a->priority == priority && a->sequence < sequence);
+}
+
+void Scene::Enlist(PassList& list, Component& component)
+{
+    if (component.passes & list.pass)
+    {
+        return;
+    }
+    component.passes |= list.pass;
+    auto at =
+        std::lower_bound(list.items.begin(), list.items.end(), &component,
+                         [](const Component* a, const Component* b) { return Before(a, b->priority, b->sequence); });
+    list.items.insert(at, &component);
+}
+
+void Scene::EnlistForPasses(Component& component)
+{
+    if (!component.started)
+    {
+        Enlist(starting, component);
+    }
+    if (component.updates)
+    {
+        Enlist(updating, component);
+    }
+    if (component.lateUpdates)
+    {
+        Enlist(lateUpdating, component);
+    }
+}
+
+void Scene::EnlistTimers(Component& component)
+{
+    Enlist(timed, component);
+}
+
+template <class Wanted, class Run, class Done>
+void Scene::RunPass(PassList& list, Wanted&& wanted, Run&& run, Done&& done)
+{
+    const std::uint64_t lastRegistered = nextSequence;
+    int priority = std::numeric_limits<int>::min();
+    std::uint64_t sequence = 0;
+    bool first = true;
+    for (;;)
+    {
+        // The next one after the last visited: the list may have grown or shrunk while it ran.
+        auto at = first ? list.items.begin()
+                        : std::upper_bound(list.items.begin(), list.items.end(), nullptr,
+                                           [&](const Component*, const Component* c)
+                                           { return !Before(c, priority, sequence + 1); });
+        first = false;
+        while (at != list.items.end() && (*at)->sequence > lastRegistered)
+        {
+            ++at; // registered during this pass: its turn comes next frame
+        }
+        if (at == list.items.end())
+        {
+            break;
+        }
+        Component* c = *at;
+        priority = c->priority;
+        sequence = c->sequence;
+        if (wanted(c))
+        {
+            run(c);
+        }
+    }
+    std::erase_if(list.items,
+                  [&](Component* c)
+                  {
+                      if (!done(c))
+                      {
+                          return false;
+                      }
+                      c->passes &= static_cast<unsigned char>(~list.pass);
+                      return true;
+                  });
 }
 
 std::vector<GameObject*> Scene::Roots() const
@@ -229,6 +312,10 @@ void Scene::Register(Component& component)
     auto at = std::upper_bound(registry.begin(), registry.end(), component.priority,
                                [](int p, const Component* c) { return p < c->priority; });
     registry.insert(at, &component);
+    if (!component.timers.empty())
+    {
+        EnlistTimers(component);
+    }
 }
 
 void Scene::ComponentAdded(Component& component)
@@ -256,6 +343,7 @@ void Scene::Sync(Component& component)
     if (wanted && !component.enabledState)
     {
         component.enabledState = true;
+        EnlistForPasses(component);
         Call(component, "OnEnable", [&] { component.OnEnable(); });
     }
     else if (!wanted && component.enabledState)
@@ -484,6 +572,10 @@ void Scene::Forget(const std::vector<Component*>& components)
         }
     }
     std::erase_if(registry, [&](const Component* c) { return gone.contains(c); });
+    for (PassList* list : {&starting, &updating, &lateUpdating, &timed})
+    {
+        std::erase_if(list->items, [&](const Component* c) { return gone.contains(c); });
+    }
     std::erase_if(routines, [&](const auto& run) { return gone.contains(run->owner); });
 }
 
@@ -513,41 +605,32 @@ void Scene::Wake()
 
 void Scene::RunStarts()
 {
-    ForEachRegistered(
+    RunPass(
+        starting, [](Component* c) { return c->IsAlive() && c->enabledState && !c->started; },
         [this](Component* c)
         {
-            if (c->IsAlive() && c->enabledState && !c->started)
-            {
-                c->started = true;
-                Call(*c, "Start", [&] { c->Start(); });
-            }
-        });
+            c->started = true;
+            Call(*c, "Start", [&] { c->Start(); });
+        },
+        [](Component* c) { return !c->IsAlive() || c->started || !c->enabledState; });
 }
 
 void Scene::RunUpdates()
 {
     // Checked at the moment of the call: a component disabled or destroyed earlier in this
     // frame is skipped, one started later in it waits for its Start next frame.
-    ForEachRegistered(
-        [this](Component* c)
-        {
-            if (c->updates && c->IsAlive() && c->enabledState && c->started)
-            {
-                Call(*c, "Update", [&] { c->Update(); });
-            }
-        });
+    RunPass(
+        updating, [](Component* c) { return c->updates && c->IsAlive() && c->enabledState && c->started; },
+        [this](Component* c) { Call(*c, "Update", [&] { c->Update(); }); },
+        [](Component* c) { return !c->updates || !c->IsAlive() || !c->enabledState; });
 }
 
 void Scene::RunLateUpdates()
 {
-    ForEachRegistered(
-        [this](Component* c)
-        {
-            if (c->lateUpdates && c->IsAlive() && c->enabledState && c->started)
-            {
-                Call(*c, "LateUpdate", [&] { c->LateUpdate(); });
-            }
-        });
+    RunPass(
+        lateUpdating, [](Component* c) { return c->lateUpdates && c->IsAlive() && c->enabledState && c->started; },
+        [this](Component* c) { Call(*c, "LateUpdate", [&] { c->LateUpdate(); }); },
+        [](Component* c) { return !c->lateUpdates || !c->IsAlive() || !c->enabledState; });
 }
 
 void Scene::RunTimers()
@@ -555,7 +638,9 @@ void Scene::RunTimers()
     ++timerPass;
     const Time::Ticks now = Time::ScaledTicks();
     std::vector<std::uint64_t>& due = dueTimers;
-    ForEachRegistered([&](Component* c) { RunTimersOf(c, now, due); });
+    RunPass(
+        timed, [](Component*) { return true; }, [&](Component* c) { RunTimersOf(c, now, due); },
+        [](Component* c) { return !c->IsAlive() || c->timers.empty(); });
 }
 
 void Scene::RunTimersOf(Component* c, Time::Ticks now, std::vector<std::uint64_t>& due)

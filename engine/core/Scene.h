@@ -110,6 +110,34 @@ private:
     bool inEndOfFramePass = false;
     // Reused by the passes, so a frame does not allocate its snapshots.
     template <class F> void ForEachRegistered(F&& f);
+
+    // Each pass goes over a list of its own, in registry order, holding only the components it may call: enabled
+    // ones not yet started, enabled ones whose class has an update or a late update, ones with timers. A component
+    // joins a list when it gets something for that pass and leaves it when a pass finds it has nothing left.
+    enum Pass : unsigned char
+    {
+        StartPass = 1,
+        UpdatePass = 2,
+        LateUpdatePass = 4,
+        TimerPass = 8,
+    };
+    struct PassList
+    {
+        Pass pass;
+        std::vector<Component*> items;
+    };
+    static bool Before(const Component* a, int priority, std::uint64_t sequence); // a comes first in registry order
+    void Enlist(PassList& list, Component& component);
+    void EnlistForPasses(Component& component); // after it got enabled
+    void EnlistTimers(Component& component);
+    // Calls run on each component of the list that was registered before the pass began and is wanted when its
+    // turn comes, in registry order, as a pass over the registry would; then drops those that are done.
+    template <class Wanted, class Run, class Done>
+    void RunPass(PassList& list, Wanted&& wanted, Run&& run, Done&& done);
+    PassList starting{StartPass, {}};
+    PassList updating{UpdatePass, {}};
+    PassList lateUpdating{LateUpdatePass, {}};
+    PassList timed{TimerPass, {}};
     int passDepth = 0;
     std::vector<Component*> passSnapshot;
     std::vector<std::uint64_t> dueTimers;

@@ -118,8 +118,14 @@ float Transform::Rotation() const
 
 Vector3 Transform::LossyScale() const
 {
-    const Transform* p = Parent();
-    return p ? Vector3::Scale(localScale, p->LossyScale()) : localScale;
+    if (lossyScaleStamp != worldStamp)
+    {
+        const Transform* p = Parent();
+        lossyScale = p ? Vector3::Scale(localScale, p->LossyScale()) : localScale;
+        lossyScaleStamp = worldStamp;
+        NoteCached();
+    }
+    return lossyScale;
 }
 
 std::string Transform::ToString() const

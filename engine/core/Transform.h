@@ -16,7 +16,12 @@ class Transform : public Component
 {
 public:
     Transform() = default;
-    Transform(const Transform&) = default;
+    // A copy keeps the local values, none of what was worked out from the original's chain.
+    Transform(const Transform& other)
+        : Component(other), isRect(other.isRect), localPosition(other.localPosition),
+          localRotation(other.localRotation), localScale(other.localScale)
+    {
+    }
 
     Vector3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(Vector3 value);
@@ -64,6 +69,8 @@ protected:
 private:
     static inline std::uint64_t version = 1;
     mutable std::uint32_t worldStamp = 1;
+    mutable std::uint32_t lossyScaleStamp = 0;
+    mutable Vector3 lossyScale;
     mutable bool holdsCaches = false;
     Vector3 localPosition;
     float localRotation = 0;

@@ -85,7 +85,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis, bool isVer
     const bool across = isVertical == horizontal;
     const float combinedPadding = horizontal ? padding.Horizontal() : padding.Vertical();
 
-    std::vector<RectTransform*> order = rectChildren;
+    std::vector<RectTransform*>& order = arrangement;
+    order.assign(rectChildren.begin(), rectChildren.end());
     if (reverseArrangement)
     {
         std::reverse(order.begin(), order.end());

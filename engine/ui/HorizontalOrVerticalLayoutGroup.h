@@ -32,6 +32,7 @@ public:
 protected:
     // Sizes along one axis; isVertical says which way the children run.
     void CalcAlongAxis(Axis axis, bool isVertical);
+    std::vector<RectTransform*> arrangement; // the children in placing order, kept to reuse its storage
     void SetChildrenAlongAxis(Axis axis, bool isVertical);
 
 private:

@@ -74,9 +74,17 @@ std::vector<const RectTransform*> LayoutGroup::CurrentChildren() const
 void LayoutGroup::CalculateLayoutInputHorizontal()
 {
     rectChildren.clear();
-    for (const RectTransform* rect : CurrentChildren())
+    const GameObject& object = GetGameObject();
+    for (int i = 0; i < object.ChildCount(); ++i)
     {
-        rectChildren.push_back(const_cast<RectTransform*>(rect));
+        GameObject& child = object.ChildAt(i);
+        if (child.ActiveSelf() && child.IsAlive() && !IgnoresLayout(child))
+        {
+            if (RectTransform* rect = RectTransform::Of(child.GetTransform()))
+            {
+                rectChildren.push_back(rect);
+            }
+        }
     }
     laidOutChildren.assign(rectChildren.begin(), rectChildren.end());
 }
