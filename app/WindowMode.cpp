@@ -266,11 +266,17 @@ int RunInteractive(const AppOptions& options, const StartAlert& alert, WindowSta
                 SDL_RenderClear(window->Renderer());
                 renderer->Draw(list, Engine::Time::UnscaledTime());
                 SDL_RenderPresent(window->Renderer());
-                exposed = false;
                 if (stats)
+                {
                     stats->presentedFrames.push_back(Engine::Time::FrameCount());
+                    if (exposed && Engine::Time::FrameCount() > 1)
+                        stats->exposedFrames.push_back(Engine::Time::FrameCount());
+                }
+                exposed = false;
             }
 
+            if (stats)
+                stats->frames = Engine::Time::FrameCount();
             const int target = Engine::Time::TargetFrameRate();
             pacer.Wait(target > 0 ? target : window->RefreshHz(), present);
         }

@@ -23,6 +23,8 @@ using StartAlert = std::function<void(SDL_Window* window, const std::string& tex
 struct WindowStats
 {
     std::vector<long long> presentedFrames; // the frame counts at which a frame was presented
+    std::vector<long long> exposedFrames;   // those among them the window system asked for (expose, resize)
+    long long frames = 0;                   // the frames the loop ran
 };
 int RunWindow(const AppOptions& options, const StartAlert& alert = {}, WindowStats* stats = nullptr);
 

@@ -55,6 +55,7 @@ protected:
         Corvanta::AppOptions options;
         options.dataDirectory = directory.string();
         options.frames = Frames;
+        options.seconds = 5; // on a busy machine too, the run ends before the first save at 10 s changes the hub
         options.scene = scene;
         Corvanta::WindowStats stats;
         Engine::Application::Reset();
@@ -70,10 +71,16 @@ protected:
         return stats;
     }
 
+    // Presented after the start for a change of the picture (not because the window system asked).
     static long long PresentedAfterStart(const Corvanta::WindowStats& stats)
     {
         return std::count_if(stats.presentedFrames.begin(), stats.presentedFrames.end(),
-                             [](long long frame) { return frame > Settled; });
+                             [&](long long frame)
+                             {
+                                 return frame > Settled &&
+                                        std::find(stats.exposedFrames.begin(), stats.exposedFrames.end(), frame) ==
+                                            stats.exposedFrames.end();
+                             });
     }
 
     std::filesystem::path directory;
@@ -101,5 +108,7 @@ TEST_F(WindowPresentTest, ChangingNumbersArePresented)
 TEST_F(WindowPresentTest, AShakingTextKeepsPresenting)
 {
     const Corvanta::WindowStats stats = Run("gallery");
-    EXPECT_EQ(PresentedAfterStart(stats), Frames - Settled);
+    const long long presented = std::count_if(stats.presentedFrames.begin(), stats.presentedFrames.end(),
+                                              [](long long frame) { return frame > Settled; });
+    EXPECT_EQ(presented, stats.frames - Settled) << "every frame after the start";
 }
