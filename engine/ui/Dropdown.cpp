@@ -41,7 +41,6 @@ Dropdown::Dropdown(const Dropdown& other)
 void Dropdown::SetOptions(std::vector<OptionData> value)
 {
     options = std::move(value);
-    Set(this->value, false);
     RefreshShownValue();
 }
 
@@ -60,10 +59,12 @@ void Dropdown::AddOptions(const std::vector<OptionData>& more)
     RefreshShownValue();
 }
 
+// The value is the player's choice and stays as it is while the options are rebuilt: resetting it here would
+// change the choice without notice, the caption would drift from what its listeners show, and picking the old
+// index again would be ignored as unchanged.
 void Dropdown::ClearOptions()
 {
     options.clear();
-    value = 0;
     RefreshShownValue();
 }
 

@@ -2,8 +2,9 @@
 
 // A choice among text options. Clicking it opens a popup list of the options, built as child
 // objects drawn above everything else; picking one sets the value and closes the list, and a click
-// anywhere outside closes it too. The value is clamped to the options; onValueChanged runs only
-// when it actually changes.
+// anywhere outside closes it too. A requested value is clamped to the options; onValueChanged runs
+// only when it actually changes. Replacing or clearing the options leaves the value alone, so the
+// value changes only through a request; the caption is empty while no option has that index.
 
 #include "engine/core/Ref.h"
 #include "engine/ui/DrawList.h"

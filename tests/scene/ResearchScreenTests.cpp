@@ -189,7 +189,7 @@ TEST_F(ResearchScreenTest, TheMaxedButtonPressedTwiceRevealsNoLockedCard)
 }
 
 // The fold-out and the dropdown keep the player's choices across a restart.
-TEST_F(ResearchScreenTest, TheFoldoutAndTheDropdownChoiceSurviveARestart)
+TEST_F(ResearchScreenTest, TheFoldoutAndTheDropdownChoiceSurviveATabTripAndARestart)
 {
     OpenResearch();
 
@@ -206,6 +206,24 @@ TEST_F(ResearchScreenTest, TheFoldoutAndTheDropdownChoiceSurviveARestart)
     EXPECT_TRUE(Object("SubPanel Foundation Research").ActiveInHierarchy());
     EXPECT_FALSE(Object("SubPanel Timeline Research").ActiveSelf());
     EXPECT_EQ(RorRefs::UpgradeDropdownIndex(), 1);
+
+    // A trip to the hub rebuilds the options; the caption still names the page shown, and the first page can
+    // be chosen again.
+    ClickTab(Tab::Zero);
+    ClickTab(Tab::RealmOfResearch);
+    UiTestPointer::Frame(2);
+    EXPECT_EQ(Dropdown().CaptionText()->GetText(), "Foundation Research");
+    EXPECT_TRUE(Object("SubPanel Foundation Research").ActiveInHierarchy());
+    ScrollAndClick(Dropdown().GetGameObject());
+    item = FindBelow(*Dropdown().ListObject(), "Item 0: Timeline Research");
+    ASSERT_NE(item, nullptr);
+    UiTestPointer::Click(RectOf(*item));
+    EXPECT_EQ(Dropdown().CaptionText()->GetText(), "Timeline Research");
+    EXPECT_TRUE(Object("SubPanel Timeline Research").ActiveInHierarchy());
+    EXPECT_FALSE(Object("SubPanel Foundation Research").ActiveSelf());
+    EXPECT_EQ(RorRefs::UpgradeDropdownIndex(), 0);
+    ScrollAndClick(Dropdown().GetGameObject());
+    UiTestPointer::Click(RectOf(*FindBelow(*Dropdown().ListObject(), "Item 1: Foundation Research")));
 
     Restart();
     ClickTab(Tab::RealmOfResearch);

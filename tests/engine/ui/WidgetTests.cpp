@@ -191,6 +191,37 @@ TEST_F(WidgetTest, DropdownOptionIsPickedFromItsPopup)
     EXPECT_EQ(changes, (std::vector<int>{2, 0}));
 }
 
+// Rebuilding the options keeps the choice: the caption shows it again and choosing another index notifies.
+TEST_F(WidgetTest, DropdownKeepsItsChoiceWhileItsOptionsAreRebuilt)
+{
+    Dropdown& dropdown = UiFactory::CreateDropdown(*canvas, "Dropdown", {"Alpha", "Beta", "Gamma"});
+    std::vector<int> changes;
+    dropdown.onValueChanged.AddListener([&](int v) { changes.push_back(v); });
+    dropdown.SetValue(1);
+
+    dropdown.ClearOptions();
+    EXPECT_EQ(dropdown.Value(), 1);
+    EXPECT_EQ(dropdown.CaptionText()->GetText(), "");
+    dropdown.AddOptions(std::vector<std::string>{"Alpha", "Beta"});
+    EXPECT_EQ(dropdown.Value(), 1);
+    EXPECT_EQ(dropdown.CaptionText()->GetText(), "Beta");
+
+    Pointer::Click(RectOf(dropdown));
+    GameObject* item = scene->Find("Item 0: Alpha");
+    ASSERT_NE(item, nullptr);
+    Pointer::Click(UiFactory::RectOf(*item));
+    EXPECT_EQ(dropdown.CaptionText()->GetText(), "Alpha");
+    EXPECT_EQ(changes, (std::vector<int>{1, 0}));
+
+    // Fewer options than the choice: the caption is empty and the value waits for the next request.
+    dropdown.SetValue(1);
+    dropdown.SetOptions({{"Alpha", nullptr}});
+    EXPECT_EQ(dropdown.Value(), 1);
+    EXPECT_EQ(dropdown.CaptionText()->GetText(), "");
+    dropdown.SetValue(0);
+    EXPECT_EQ(changes, (std::vector<int>{1, 0, 1, 0}));
+}
+
 namespace
 {
 
