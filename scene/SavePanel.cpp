@@ -31,6 +31,8 @@ const Color PanelColor = Color::FromRgba8(22, 26, 38, 235);
 const Color ButtonColor = Color::FromRgba8(58, 70, 98);
 const Color DangerColor = Color::FromRgba8(120, 52, 52);
 const Color DimColor = Color::FromRgba8(0, 0, 0, 160);
+// Opaque: the question must not show the settings through it.
+const Color DialogColor = Color::FromRgba8(22, 26, 38);
 const Color LabelColor = Color::FromRgba8(0xCC, 0xCC, 0xCC);
 
 constexpr float Padding = 24;
@@ -38,6 +40,11 @@ constexpr float ButtonHeight = 100;
 constexpr float Spacing = 16;
 constexpr float PanelWidth = 460;
 constexpr float StatusHeight = 90;
+constexpr float DialogWidth = 860;
+constexpr float DialogPadding = 56;
+constexpr float MessageHeight = 220;
+constexpr float DialogButtonWidth = 340;
+constexpr float DialogButtonGap = 60;
 
 RectTransform& RectOf(GameObject& object)
 {
@@ -118,20 +125,22 @@ void BuildConfirmDialog(Scene& scene, GameObject& root, SavePanel& panel)
     GameObject& question = scene.CreateObject<RectTransform>("Question", &dialog);
     RectTransform& questionRect = RectOf(question);
     questionRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    questionRect.SetSizeDelta({860, 460});
-    AddBackground(question, PanelColor, 24);
+    // The buttons keep the same padding from the box's edges as the message does from its top.
+    questionRect.SetSizeDelta({DialogWidth, 2 * DialogPadding + MessageHeight + DialogButtonGap + ButtonHeight});
+    AddBackground(question, DialogColor, 24);
     GameObject& message = scene.CreateObject<RectTransform>("Message", &question);
-    PlaceFromTop(message, Padding, 260, Padding);
+    PlaceFromTop(message, DialogPadding, MessageHeight, DialogPadding);
     panel.confirmText = &AddLabel(scene, message, "", 40);
     Button& yes = AddButton(scene, question, "YesButton", "Yes", DangerColor);
     Button& no = AddButton(scene, question, "NoButton", "No", ButtonColor);
-    for (auto [button, x] : {std::pair{&yes, -200.0f}, std::pair{&no, 200.0f}})
+    const float offset = (DialogButtonWidth + DialogButtonGap) / 2;
+    for (auto [button, x] : {std::pair{&yes, -offset}, std::pair{&no, offset}})
     {
         RectTransform& rect = RectOf(button->GetGameObject());
         rect.SetAnchors({0.5f, 0}, {0.5f, 0});
         rect.SetPivot({0.5f, 0});
-        rect.SetAnchoredPosition({x, Padding + 16});
-        rect.SetSizeDelta({340, ButtonHeight});
+        rect.SetAnchoredPosition({x, DialogPadding});
+        rect.SetSizeDelta({DialogButtonWidth, ButtonHeight});
     }
     yes.onClick.AddPersistentListener(&panel, &SavePanel::Confirm);
     no.onClick.AddPersistentListener(&panel, &SavePanel::Cancel);

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
@@ -128,6 +129,34 @@ TEST_F(SavePanelTests, ImportAsksFirstAndNoKeepsTheGame)
     Click(Panel().confirmYesButton.Get());
     EXPECT_EQ(Root().saveData->OfflineTime, 40);
     EXPECT_EQ(Panel().statusText->GetText(), "The clipboard holds no valid save; nothing changed.");
+}
+
+// The question hides what lies behind it, and its buttons stand clear of its edges at every screen size.
+TEST_F(SavePanelTests, TheQuestionIsOpaqueWithItsButtonsPaddedInside)
+{
+    for (auto [width, height] : {std::pair{1080, 1920}, std::pair{540, 960}, std::pair{1280, 720}})
+    {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Engine::Screen::SetSize(width, height);
+        Click(Panel().wipeAllDataButton.Get());
+        ASSERT_TRUE(DialogShown());
+        Engine::GameObject& box = *Panel().confirmYesButton->GetGameObject().Parent();
+        EXPECT_EQ(box.GetComponent<Engine::Image>()->GetColor().a, 1.0f);
+        Engine::Canvas::ForceUpdateCanvases();
+        const Engine::Rect outer = static_cast<Engine::RectTransform&>(box.GetTransform()).WorldRect();
+        const float scale = box.GetComponentInParent<Engine::Canvas>()->ScaleFactor();
+        const float padding = 48 * scale;
+        for (Engine::Button* button : {Panel().confirmYesButton.Get(), Panel().confirmNoButton.Get()})
+        {
+            const Engine::Rect rect = static_cast<Engine::RectTransform&>(button->GetTransform()).WorldRect();
+            EXPECT_GE(rect.XMin() - outer.XMin(), padding);
+            EXPECT_GE(outer.XMax() - rect.XMax(), padding);
+            EXPECT_GE(rect.YMin() - outer.YMin(), padding);
+            EXPECT_GE(outer.YMax() - rect.YMax(), padding);
+        }
+        Click(Panel().confirmNoButton.Get());
+        EXPECT_FALSE(DialogShown());
+    }
 }
 
 TEST_F(SavePanelTests, WipeAllDataAsksFirstThenStartsANewGame)
