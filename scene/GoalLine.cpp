@@ -43,6 +43,9 @@ GoalController& BuildGoalLine(SceneContext& context)
 
     auto& goals = context.LogicObject("GoalController").AddComponent<GoalController>();
     goals.goalText = &text;
+    // The controller's first refresh comes half a second in; until then the line names the first goal.
+    if (!goals.goals.empty())
+        text.SetText(goals.goals.front().description);
     return goals;
 }
 
