@@ -53,8 +53,9 @@ DevOptions& BuildDevOptionsPanel(SceneContext& context, GoalController& goals)
     options.setMaxBackwardsButton = &backwards;
     options.goalController = &goals;
 
-    // The opener sits in the goal line, which no tab hides.
-    Engine::Button& open = UiKit::MakeButton(*context.goalLine, "DevOptionsButton", "Dev", 140, -1, UiKit::SmallSize);
+    // The opener comes last in the hub's settings; the panel itself sits over every tab, so once open it works
+    // on whichever tab the player goes to.
+    Engine::Button& open = UiKit::MakeButton(*context.hubSettings, "DevOptionsButton", "Developer options", -1);
     context.RegisterId("DevOptions.Open", open.GetGameObject());
     Engine::Ref<GameObject> shown(&panel);
     open.onClick.AddPersistentListener(

@@ -37,6 +37,7 @@ void BuildHubScreen(SceneContext& context)
     context.RegisterId("Hub.SettingsContent", preferences);
     SettingsPanel::BuildInto(preferences);
     SavePanel::BuildInto(*settings.content);
+    context.hubSettings = settings.content;
     AchievementsPanel::BuildInto(context, panel);
 
     auto& statsManager = context.LogicObject("EhStatsManager").AddComponent<EventHorizonNameSpace::EhStatsManager>();

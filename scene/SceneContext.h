@@ -47,6 +47,8 @@ public:
     Engine::GameObject* goalLine = nullptr;
     // A vertical list in the hub's settings foldout, above the save actions: preference controls go here.
     Engine::GameObject* hubSettingsContent = nullptr;
+    // The whole column of the hub's settings foldout: the preferences above, the save actions, then what goes last.
+    Engine::GameObject* hubSettings = nullptr;
     LayerSwitcher* layerSwitcher = nullptr;
     TimeManagement::TimeManager* timeManager = nullptr;
 

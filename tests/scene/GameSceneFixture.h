@@ -134,6 +134,16 @@ protected:
         Engine::UiTestPointer::Click(RectOf(target));
     }
 
+    // The developer options open from the end of the hub's settings, as a player finds them.
+    static void OpenDevOptions()
+    {
+        ClickTab(Tab::Zero);
+        Engine::GameObject& settings = Object("SettingsFoldout");
+        if (!settings.GetChild(1).ActiveSelf())
+            Engine::UiTestPointer::Click(RectOf(settings.GetChild(0)));
+        ScrollAndClick(Object("DevOptionsButton"));
+    }
+
     std::filesystem::path dir;
     std::optional<Engine::LogCapture> log;
 };

@@ -117,7 +117,7 @@ TEST_F(MinigameScreenTest, TheMinigamePlaysFromItsPanelToACompletion)
     EXPECT_NEAR(Refs::CurrentRuntime(), runtime, 1.0f) << "the run stands while its panel is closed";
 
     // The developer's speed: ten times the scale from the next tab switch on.
-    Click("DevOptionsButton");
+    OpenDevOptions();
     Click("DevSpeed");
     Click("Close");
     ClickTab(Tab::Zero);

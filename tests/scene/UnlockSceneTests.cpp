@@ -55,6 +55,7 @@ TEST_F(UnlockSceneTest, ANewGameShowsTheHubAndFoundationTabsAndTheFirstGoal)
 {
     for (Tab tab : AllTabs)
         EXPECT_EQ(TabShown(tab), tab == Tab::Zero || tab == Tab::FoundationOfProduction) << SceneContext::TabName(tab);
+    EXPECT_EQ(GoalText(), "Reach maximum forwards time!") << "the line is filled before its first refresh";
     UiTestPointer::Frame(30);
     EXPECT_EQ(GoalText(), "Reach maximum forwards time!");
     EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0);
@@ -101,16 +102,21 @@ TEST_F(UnlockSceneTest, ReachingTheForwardLimitOpensTheRealmOfResearchTab)
 
 TEST_F(UnlockSceneTest, TheDeveloperOptionsWorkFromEveryTab)
 {
+    // Their opener is the last control of the hub's settings.
+    Engine::GameObject& opener = Object("DevOptionsButton");
+    Engine::GameObject& settings = Object("SettingsFoldout").GetChild(1);
+    EXPECT_EQ(&settings.GetChild(settings.ChildCount() - 1), &opener);
+
     UnlockAll();
     for (Tab tab : AllTabs)
         ASSERT_TRUE(TabShown(tab)) << SceneContext::TabName(tab);
     for (Tab tab : AllTabs)
     {
         SCOPED_TRACE(SceneContext::TabName(tab));
+        OpenDevOptions();
         Click(SceneContext::TabId(tab));
         StaticReferences::SetCurrentTime(0);
-        Click("DevOptionsButton");
-        ASSERT_TRUE(Object("DevOptionsPanel").ActiveInHierarchy());
+        ASSERT_TRUE(Object("DevOptionsPanel").ActiveInHierarchy()) << "the panel stays over the tab the player opens";
         // The click's own frame may step the clock once more, away from the limit on a realm running the other way.
         const float step = 1.5f / 60.0f;
         Click("SetMaxForwards");
@@ -121,7 +127,7 @@ TEST_F(UnlockSceneTest, TheDeveloperOptionsWorkFromEveryTab)
         EXPECT_FALSE(Object("DevOptionsPanel").ActiveInHierarchy());
     }
 
-    Click("DevOptionsButton");
+    OpenDevOptions();
     const std::string label = "Label";
     EXPECT_EQ(Object("DevSpeed").FindChild(label)->GetComponent<Engine::Text>()->GetText(), "Inactive");
     Click("DevSpeed");
