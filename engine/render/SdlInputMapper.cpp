@@ -91,7 +91,8 @@ bool SdlInputMapper::Handle(const SDL_Event& event)
         const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                                  : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                               : TouchPhase::Moved;
-        Input::SetTouchSupported(true);
+        // Touch support is reported once, from the window's touch devices at start, so the controllers do not
+        // switch from the mouse to touch in the middle of a run when a finger first lands.
         // Finger ids are 64-bit and arbitrary; keep them apart within an int.
         const auto id = static_cast<int>(event.tfinger.fingerId & 0x7FFFFFFF);
         Input::FeedTouch(id, phase, position);

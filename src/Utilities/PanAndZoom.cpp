@@ -100,8 +100,8 @@ void PanAndZoom::UpdateWithTouch()
         if (first.phase == TouchPhase::Ended || second.phase == TouchPhase::Ended)
             return;
         touching = true;
-        const float oldDistance = Vector2::Distance(first.position - first.deltaPosition,
-                                                    second.position - second.deltaPosition);
+        const float oldDistance =
+            Vector2::Distance(first.position - first.deltaPosition, second.position - second.deltaPosition);
         const float newDistance = Vector2::Distance(first.position, second.position);
         if (oldDistance != newDistance)
             Pinch((first.position + second.position) / 2, oldDistance, newDistance);

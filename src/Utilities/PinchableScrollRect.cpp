@@ -24,8 +24,8 @@ void PinchableScrollRect::Awake()
 bool PinchableScrollRect::ScreenToContent(Vector2 screenPoint, Vector2& local) const
 {
     const Engine::RectTransform* content = Content();
-    return content && Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*content, screenPoint, nullptr,
-                                                                                         local);
+    return content &&
+           Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*content, screenPoint, nullptr, local);
 }
 
 void PinchableScrollRect::Update()
@@ -58,8 +58,8 @@ void PinchableScrollRect::ZoomWithWheel(float axis, Vector2 screenPoint)
 {
     if (std::fabs(axis) <= std::numeric_limits<float>::denorm_min())
         return;
-    _currentZoom = InterfaceMath::ClampLowerWins(_currentZoom * (1 + axis * _mouseWheelSensitivity), _minZoom,
-                                                 _maxZoom);
+    _currentZoom =
+        InterfaceMath::ClampLowerWins(_currentZoom * (1 + axis * _mouseWheelSensitivity), _minZoom, _maxZoom);
     Vector2 local;
     if (ScreenToContent(screenPoint, local))
         SetPivotKeepingPlace(local);

@@ -231,8 +231,8 @@ void SlicedFilledImage::GenerateSliced(Engine::VertexHelper& vh) const
         }
 }
 
-void SlicedFilledImage::AddFilledQuad(Engine::VertexHelper& vh, std::array<float, 4> position,
-                                      std::array<float, 4> uv, float fill) const
+void SlicedFilledImage::AddFilledQuad(Engine::VertexHelper& vh, std::array<float, 4> position, std::array<float, 4> uv,
+                                      float fill) const
 {
     // position and uv: x min, y min, x max, y max.
     if (fill < 1)

@@ -93,7 +93,7 @@ TEST_F(SdlInputMapperTest, FingersBecomeTouchesAndTheirMouseEchoIsDropped)
 {
     mapper.Handle(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
     ASSERT_EQ(Input::TouchCount(), 1);
-    EXPECT_TRUE(Input::TouchSupported());
+    EXPECT_FALSE(Input::TouchSupported()); // as the window reported it at start
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
     EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, 540.0f);
     EXPECT_FLOAT_EQ(Input::GetTouch(0).position.y, 1440.0f);

@@ -89,10 +89,10 @@ TEST_F(CameraControlsTest, CameraMoverWheelAndSliderSettings)
     {
         float size, axis, minimum, maximum, expected;
     } cases[] = {
-        {1.5f, 1, 1, 10, 1},     // clamped, not -8.5
-        {5, 0.1f, 1, 10, 4},     // one notch of the classic axis
-        {9.5f, -1, 1, 10, 10},   // zooming out stops at the widest
-        {5, 0, 3, 2, 3},         // crossed bounds: the lower one wins
+        {1.5f, 1, 1, 10, 1},   // clamped, not -8.5
+        {5, 0.1f, 1, 10, 4},   // one notch of the classic axis
+        {9.5f, -1, 1, 10, 10}, // zooming out stops at the widest
+        {5, 0, 3, 2, 3},       // crossed bounds: the lower one wins
     };
     for (const auto& c : cases)
     {

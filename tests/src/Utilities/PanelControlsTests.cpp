@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTestPointer.h"
 
@@ -43,7 +43,8 @@ protected:
         panel->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         panel->SetPivot({0, 1});
         panel->SetSizeDelta({400, 300});
-        Engine::UiFactory::RectOf(Engine::UiFactory::CreateImage(canvasObject, "Other", {0.3f, 0.3f, 0.3f, 1}).GetGameObject())
+        Engine::UiFactory::RectOf(
+            Engine::UiFactory::CreateImage(canvasObject, "Other", {0.3f, 0.3f, 0.3f, 1}).GetGameObject())
             .SetAnchors({0, 0}, {0, 0});
 
         Engine::Image& gripImage = Engine::UiFactory::CreateImage(panelImage.GetGameObject(), "Grip", {1, 1, 1, 1});
