@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "src/Utilities/InterfaceMath.h"
 
@@ -45,7 +46,6 @@ void PinchableScrollRect::Update()
         if (Input::TouchCount() == 0)
             blockPan = false;
     }
-    ZoomWithWheel(Input::ScrollWheelAxis() * InterfaceMath::ScrollWheelAxisPerNotch, Input::MousePosition());
     Engine::RectTransform* content = Content();
     if (content && std::fabs(content->LocalScale().x - _currentZoom) > 0.001f)
     {
@@ -67,8 +67,9 @@ void PinchableScrollRect::ZoomWithWheel(float axis, Vector2 screenPoint)
 
 void PinchableScrollRect::OnScroll(Engine::PointerEventData& eventData)
 {
-    // The wheel zooms this view (in Update); it does not scroll it as well.
-    (void)eventData;
+    // The wheel zooms this view instead of scrolling it, and only while the pointer is over it, so the wheel
+    // still scrolls every other view of the screen.
+    ZoomWithWheel(eventData.scrollDelta.y * InterfaceMath::ScrollWheelAxisPerNotch, eventData.position);
 }
 
 float PinchableScrollRect::TouchDistanceInContent() const

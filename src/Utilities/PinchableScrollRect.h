@@ -6,8 +6,8 @@
 namespace Corvanta::Utilities
 {
 
-// A scroll view whose content zooms with two fingers or the wheel, about the point under them. The wheel zooms
-// here instead of scrolling; dragging still pans, except while a pinch holds the content.
+// A scroll view whose content zooms with two fingers, or the wheel over it, about the point under them. The wheel
+// zooms here instead of scrolling; dragging still pans, except while a pinch holds the content.
 class PinchableScrollRect : public Engine::Cloneable<PinchableScrollRect, Engine::ScrollRect>
 {
 public:
