@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include "engine/core/Time.h"
+#include "scene/SceneRegistry.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,6 +34,9 @@ bool ParseSeconds(const std::string& text, double& out)
 const double MaximumSeconds = std::floor(static_cast<double>(std::numeric_limits<Engine::Time::Ticks>::max()) /
                                          static_cast<double>(Engine::Time::TicksPerSecond)) -
                               1;
+
+// Wider than any display; keeps a screenshot's pixel buffer within reason.
+constexpr long long MaximumWindowSide = 8192;
 
 // Every flag once: parsing and --help both read this table.
 struct Flag
@@ -99,10 +103,30 @@ const Flag Flags[] = {
          o.screenshot = v;
          return true;
      }},
+    {"--window-size",
+     nullptr,
+     "WxH",
+     {"open the window, or draw the screenshot, W pixels wide and H high", "(default 540x960)"},
+     [](AppOptions& o, const std::string& v, std::string& error)
+     {
+         const std::size_t x = v.find('x');
+         long long width = 0;
+         long long height = 0;
+         if (x != std::string::npos && ParseCount(v.substr(0, x), width) && ParseCount(v.substr(x + 1), height) &&
+             width >= 1 && height >= 1 && width <= MaximumWindowSide && height <= MaximumWindowSide)
+         {
+             o.windowWidth = static_cast<int>(width);
+             o.windowHeight = static_cast<int>(height);
+             return true;
+         }
+         error = "--window-size needs a width and a height in pixels, from 1 to " + std::to_string(MaximumWindowSide) +
+                 ", such as 1080x1920, not '" + v + "'";
+         return false;
+     }},
     {"--scene",
      nullptr,
      "NAME",
-     {"open another scene than the game", nullptr},
+     {"open another scene than the game (the scenes are listed below)", nullptr},
      [](AppOptions& o, const std::string& v, std::string&)
      {
          o.scene = v;
@@ -214,7 +238,16 @@ std::string AppOptions::Usage()
             usage += std::string(2 + column, ' ') + entry.help[1] + "\n";
         }
     }
+    usage += "\nScenes: " + SceneList() + "\n";
     return usage;
+}
+
+std::string AppOptions::SceneList()
+{
+    std::string list;
+    for (const std::string& name : SceneNames())
+        list += (list.empty() ? "" : ", ") + name;
+    return list;
 }
 
 } // namespace Corvanta

@@ -15,7 +15,9 @@ struct AppOptions
     long long frames = -1; // < 0: no frame limit
     double seconds = -1;   // < 0: no time limit
     std::string screenshot;
-    std::string scene; // empty: scene index 0
+    std::string scene;   // empty: scene index 0
+    int windowWidth = 0; // 0: the client's default size
+    int windowHeight = 0;
     bool help = false;
     bool version = false;
 
@@ -26,6 +28,8 @@ struct AppOptions
     static std::optional<AppOptions> Parse(const std::vector<std::string>& arguments, std::string& error);
     static std::optional<AppOptions> Parse(int argc, const char* const* argv, std::string& error);
     static std::string Usage();
+    // The names --scene takes, comma-separated.
+    static std::string SceneList();
 };
 
 } // namespace Corvanta

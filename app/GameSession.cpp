@@ -78,7 +78,8 @@ int GameSession::Start(const AppOptions& options, const std::function<void(const
         index = Engine::SceneManager::IndexOf(options.scene);
         if (index < 0)
         {
-            std::fprintf(stderr, "corvanta: no scene named %s\n", options.scene.c_str());
+            std::fprintf(stderr, "corvanta: no scene named %s (the scenes: %s)\n", options.scene.c_str(),
+                         AppOptions::SceneList().c_str());
             return 2;
         }
     }

@@ -78,7 +78,9 @@ int RunScreenshot(const AppOptions& options)
 {
     // A fixed screen, step and seed: the same command draws the same pixels on any machine,
     // with or without a display.
-    Engine::Screen::SetSize(DefaultWidth, DefaultHeight);
+    const int width = options.windowWidth > 0 ? options.windowWidth : DefaultWidth;
+    const int height = options.windowHeight > 0 ? options.windowHeight : DefaultHeight;
+    Engine::Screen::SetSize(width, height);
     Engine::Screen::SetDpi(ScreenshotDpi);
     Engine::Screen::ClearSafeArea();
     Engine::Screen::SetRefreshRate({60, 1});
@@ -91,7 +93,7 @@ int RunScreenshot(const AppOptions& options)
     std::unique_ptr<Engine::OffscreenCanvas> canvas;
     try
     {
-        canvas = std::make_unique<Engine::OffscreenCanvas>(DefaultWidth, DefaultHeight);
+        canvas = std::make_unique<Engine::OffscreenCanvas>(width, height);
     }
     catch (const std::exception& e)
     {
@@ -184,7 +186,8 @@ void ShowMessageBox(SDL_Window* window, const std::string& text)
 int RunInteractive(const AppOptions& options, const StartAlert& alert, WindowStats* stats)
 {
     std::string error;
-    auto window = Engine::SdlWindow::Open("Corvanta", DefaultWidth, DefaultHeight, error);
+    auto window = Engine::SdlWindow::Open("Corvanta", options.windowWidth > 0 ? options.windowWidth : DefaultWidth,
+                                          options.windowHeight > 0 ? options.windowHeight : DefaultHeight, error);
     if (!window)
     {
         std::fprintf(stderr, "corvanta: no display available (%s); use --headless to run without a window\n",

@@ -7,11 +7,36 @@
 namespace Corvanta
 {
 
+namespace
+{
+
+struct SceneEntry
+{
+    const char* name;
+    Engine::SceneManager::Builder build;
+};
+
+// Index order: the game first. The game screen sets its own start order when it is built.
+const SceneEntry Scenes[] = {
+    {"game", BuildGameScene},
+    {Gallery::SceneName, Gallery::Build},
+};
+
+} // namespace
+
 void RegisterAllScenes()
 {
-    // The game screen sets its own start order when it is built.
-    Engine::SceneManager::Register(0, "game", BuildGameScene);
-    Engine::SceneManager::Register(1, Gallery::SceneName, Gallery::Build);
+    int index = 0;
+    for (const SceneEntry& scene : Scenes)
+        Engine::SceneManager::Register(index++, scene.name, scene.build);
+}
+
+std::vector<std::string> SceneNames()
+{
+    std::vector<std::string> names;
+    for (const SceneEntry& scene : Scenes)
+        names.emplace_back(scene.name);
+    return names;
 }
 
 } // namespace Corvanta

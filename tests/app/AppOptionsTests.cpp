@@ -33,7 +33,7 @@ std::optional<AppOptions> Parse(std::vector<std::string> args, std::string* erro
 TEST(AppOptionsTests, EveryFlagIsRead)
 {
     auto o = Parse({"--data-dir", "/tmp/d", "--headless", "--frames", "600", "--seconds=2.5", "--screenshot", "a.png",
-                    "--scene", "gallery"});
+                    "--scene", "gallery", "--window-size=1280x720"});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->dataDirectory, "/tmp/d");
     EXPECT_TRUE(o->headless);
@@ -41,6 +41,8 @@ TEST(AppOptionsTests, EveryFlagIsRead)
     EXPECT_DOUBLE_EQ(o->seconds, 2.5);
     EXPECT_EQ(o->screenshot, "a.png");
     EXPECT_EQ(o->scene, "gallery");
+    EXPECT_EQ(o->windowWidth, 1280);
+    EXPECT_EQ(o->windowHeight, 720);
     EXPECT_TRUE(Parse({"--help"})->help);
     EXPECT_TRUE(Parse({"--version"})->version);
     EXPECT_FALSE(Parse({})->HasLimit());
@@ -49,9 +51,21 @@ TEST(AppOptionsTests, EveryFlagIsRead)
 TEST(AppOptionsTests, MistakesAreRefusedWithAReason)
 {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},          {"--frames"},           {"--frames", "-1"}, {"--frames", "ten"},
-        {"--seconds", "nan"}, {"--seconds", "-2"},    {"--data-dir", ""}, {"stray"},
-        {"--headless=yes"},   {"--seconds", "1e300"}, // more than the clock can count
+        {"--bogus"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "ten"},
+        {"--seconds", "nan"},
+        {"--seconds", "-2"},
+        {"--data-dir", ""},
+        {"stray"},
+        {"--headless=yes"},
+        {"--seconds", "1e300"}, // more than the clock can count
+        {"--window-size", "1280"},
+        {"--window-size", "0x720"},
+        {"--window-size", "1280x"},
+        {"--window-size", "1280x720x3"},
+        {"--window-size", "99999x720"},
     };
     for (const auto& args : bad)
     {
@@ -122,6 +136,7 @@ TEST_F(AppRunTests, AnUnknownFlagIsOneLineAndExitCodeTwo)
 
     run = RunApp("--headless --frames 1 --scene no-such-scene --data-dir '" + directory.string() + "'");
     EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("no-such-scene (the scenes: game, gallery)"), std::string::npos) << run.output;
 
     run = RunApp("--headless --seconds 1e300 --data-dir '" + (directory / "long").string() + "'");
     EXPECT_EQ(run.status, 2);
@@ -134,6 +149,7 @@ TEST_F(AppRunTests, HelpAndVersionExitZero)
     AppRun help = RunApp("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
+    EXPECT_NE(help.output.find("\nScenes: game, gallery\n"), std::string::npos) << help.output;
     AppRun version = RunApp("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output.rfind("corvanta ", 0), 0u);

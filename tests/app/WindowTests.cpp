@@ -162,6 +162,23 @@ TEST_F(WindowTest, GalleryScreenshotShowsItsWidgetsInTheirColours)
     EXPECT_GT(light, 400);
 }
 
+TEST_F(WindowTest, ScreenshotsAreDrawnAtTheChosenWindowSize)
+{
+    for (auto [width, height] : {std::pair{1080, 1920}, std::pair{1280, 720}})
+    {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const auto file = directory / (size + ".png");
+        const RunResult result = Run("--scene gallery --window-size " + size + " --screenshot '" + file.string() + "'");
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        const Png png(file);
+        ASSERT_TRUE(png.surface) << IMG_GetError();
+        EXPECT_EQ(png.surface->w, width);
+        EXPECT_EQ(png.surface->h, height);
+        // The screen is drawn to its far corner.
+        EXPECT_TRUE(Near(png.At(width - 10, height - 10), 0x1B, 0x1C, 0x20)) << size;
+    }
+}
+
 TEST_F(WindowTest, ScreenshotsRepeat)
 {
     // The gallery has shaking text: the frame's time, not the clock, decides where it is.
