@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "src/StaticReferences.h"
 #include "src/TextColourStrings.h"
+#include "src/Utilities/Format.h"
 
 namespace Corvanta::Utilities
 {
@@ -176,7 +177,7 @@ struct NumberTags
         {
             constexpr std::string_view head = "<mspace=";
             std::memcpy(buffer, head.data(), head.size());
-            char* end = std::to_chars(buffer + head.size(), buffer + 40, size).ptr;
+            char* end = Format::WriteShortest(buffer + head.size(), buffer + 40, size);
             std::memcpy(end, "em>", 3);
             const std::string_view openText(buffer, static_cast<size_t>(end + 3 - buffer));
             open.Assign(openText);
@@ -187,7 +188,7 @@ struct NumberTags
             point.Assign(".");
         constexpr std::string_view weightHead = "<font-weight=";
         std::memcpy(buffer, weightHead.data(), weightHead.size());
-        char* end = std::to_chars(buffer + weightHead.size(), buffer + 60, fontWeight).ptr;
+        char* end = Format::WriteShortest(buffer + weightHead.size(), buffer + 60, fontWeight);
         *end++ = '>';
         weightOpen.Assign(std::string_view(buffer, static_cast<size_t>(end - buffer)));
     }

@@ -343,18 +343,72 @@ void Format::AppendShortest(std::string& out, double value)
 {
     if (AppendNonFinite(out, value))
         return;
-    std::array<char, 32> buffer;
-    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    out.append(buffer.data(), end);
+    std::array<char, ShortestBufferSize> buffer;
+    out.append(buffer.data(), WriteShortest(buffer.data(), buffer.data() + buffer.size(), value));
 }
 
 void Format::AppendShortest(std::string& out, float value)
 {
     if (AppendNonFinite(out, static_cast<double>(value)))
         return;
-    std::array<char, 32> buffer;
-    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    out.append(buffer.data(), end);
+    std::array<char, ShortestBufferSize> buffer;
+    out.append(buffer.data(), WriteShortest(buffer.data(), buffer.data() + buffer.size(), value));
+}
+
+namespace
+{
+
+// The significant digits of a text written by std::to_chars: every digit before the exponent but the leading zeros.
+int SignificantDigits(const char* first, const char* last)
+{
+    int digits = 0;
+    bool leading = true;
+    for (const char* p = first; p != last && *p != 'e'; ++p)
+    {
+        if (*p < '0' || *p > '9' || (leading && *p == '0'))
+            continue;
+        leading = false;
+        ++digits;
+    }
+    return digits;
+}
+
+// The shortest text of value that reads back as itself, unless that needs more than `limit` significant digits:
+// then the shortest text of value rounded to `limit` of them, which cuts the noise of binary fractions
+// (1.6400000000000001 is written 1.64).
+template <class T> char* WriteAtMostDigits(char* first, char* last, T value, int limit)
+{
+    char* end = std::to_chars(first, last, value).ptr;
+    if (!std::isfinite(value) || SignificantDigits(first, end) <= limit)
+        return end;
+    std::array<char, 40> rounded;
+    char* roundedEnd =
+        std::to_chars(rounded.data(), rounded.data() + rounded.size(), value, std::chars_format::scientific, limit - 1)
+            .ptr;
+    T shorter = value;
+    if (std::from_chars(rounded.data(), roundedEnd, shorter).ec == std::errc())
+        return std::to_chars(first, last, shorter).ptr;
+    // Rounded past the largest finite value: the rounded digits themselves, without trailing zeros.
+    char* exponent = std::find(rounded.data(), roundedEnd, 'e');
+    char* digitsEnd = exponent;
+    while (digitsEnd[-1] == '0')
+        --digitsEnd;
+    if (digitsEnd[-1] == '.')
+        --digitsEnd;
+    char* out = std::copy(rounded.data(), digitsEnd, first);
+    return std::copy(exponent, roundedEnd, out);
+}
+
+} // namespace
+
+char* Format::WriteShortest(char* first, char* last, double value)
+{
+    return WriteAtMostDigits(first, last, value, DoubleDigits);
+}
+
+char* Format::WriteShortest(char* first, char* last, float value)
+{
+    return WriteAtMostDigits(first, last, value, FloatDigits);
 }
 
 void Format::AppendInteger(std::string& out, long long value)

@@ -12,8 +12,8 @@ namespace Corvanta::Utilities
 // Every number uses "." as the decimal point, "," between digit groups and "-" for negatives,
 // whatever the process locale says.
 //
-// Supported items: "{i}" plain text of the argument (a double or float is written as the shortest
-// text that reads back as the same value), "{i:Nk}" rounded to k decimals with digit groups,
+// Supported items: "{i}" plain text of the argument (a double is written in the shortest form with at
+// most 15 significant digits, a float with at most 7), "{i:Nk}" rounded to k decimals with digit groups,
 // "{i:Fk}" the same without groups, "{i:Pk}" the value times 100 with k decimals, groups and a
 // trailing "%", and "{i:Dk}" an integer padded with leading zeros to k digits. "{{" and "}}" write
 // single braces. Rounding is half away from zero on the exact value of the number.
@@ -77,9 +77,16 @@ public:
     static std::string Fixed(double value, int decimals);
     // "{0:Pk}": value × 100, grouped, k decimals, then "%".
     static std::string Percent(double value, int decimals);
-    // "{0}" of a double or float: the shortest text that reads back as the same value.
+    // "{0}" of a double or float: the shortest text that reads back as the value rounded to at most
+    // DoubleDigits (FloatDigits) significant digits; "NaN", "Infinity" and "-Infinity" otherwise.
     static std::string Shortest(double value);
     static std::string Shortest(float value);
+    static constexpr int DoubleDigits = 15;
+    static constexpr int FloatDigits = 7;
+    // The same for a finite value, written into [first, last) (ShortestBufferSize is room enough); returns the end.
+    static char* WriteShortest(char* first, char* last, double value);
+    static char* WriteShortest(char* first, char* last, float value);
+    static constexpr int ShortestBufferSize = 32;
 
     // Appending forms of the above, for callers that assemble larger texts without temporaries.
     static void AppendNumber(std::string& out, double value, int decimals);

@@ -64,20 +64,41 @@ TEST(FormatTests, NumericSpecifiersOfDoublesRoundHalfAwayOnTheExactValue)
         EXPECT_EQ(Format::Composite(c.pattern, c.value), c.expected) << c.pattern << " of " << c.value;
 }
 
-TEST(FormatTests, PlainItemsWriteTheShortestTextThatReadsBack)
+// Plain items write the shortest form with at most 15 significant digits for a double and 7 for a float, so the
+// noise of binary fractions never reaches the screen.
+TEST(FormatTests, PlainItemsWriteTheShortestFormWithinTheirDigits)
 {
-    EXPECT_EQ(Format::Composite("{0}", 0.1), "0.1");
-    EXPECT_EQ(Format::Composite("{0}", 1.0 / 3.0), "0.3333333333333333");
-    EXPECT_EQ(Format::Composite("{0}", 100.0), "100");
-    EXPECT_EQ(Format::Composite("{0}", 10.5), "10.5");
-    EXPECT_EQ(Format::Composite("{0}", -2.25), "-2.25");
-    EXPECT_EQ(Format::Composite("{0}", 1.7976931348623157e308), "1.7976931348623157e+308");
-    EXPECT_EQ(Format::Composite("{0}", 0.1f), "0.1");
-    EXPECT_EQ(Format::Composite("{0}", 400.0f), "400");
-    EXPECT_EQ(Format::Composite("{0}", Infinity), "Infinity");
-    EXPECT_EQ(Format::Composite("{0}", -Infinity), "-Infinity");
-    EXPECT_EQ(Format::Composite("{0}", NaN), "NaN");
-    EXPECT_EQ(std::stod(Format::Shortest(0.30000000000000004)), 0.30000000000000004);
+    struct PlainCase
+    {
+        Format::Argument value;
+        const char* expected;
+    };
+    const PlainCase cases[] = {
+        {0.1, "0.1"},
+        {100.0, "100"},
+        {10.5, "10.5"},
+        {-2.25, "-2.25"},
+        {1.6400000000000001, "1.64"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {2.0 / 3.0, "0.666666666666667"},
+        {123456789012345.0, "123456789012345"}, // fifteen digits stay whole
+        {1234567890123456.0, "1234567890123460"},
+        {1.7976931348623157e308, "1.79769313486232e+308"}, // rounded past the largest double
+        {-0.000012345678901234567, "-1.23456789012346e-05"},
+        {1e21, "1e+21"},
+        {0.1f, "0.1"},
+        {400.0f, "400"},
+        {0.1f + 0.2f, "0.3"},
+        {1.1f * 1.1f, "1.21"},
+        {1.0f / 3.0f, "0.3333333"},
+        {123456789.0f, "123456800"},
+        {Infinity, "Infinity"},
+        {-Infinity, "-Infinity"},
+        {NaN, "NaN"},
+    };
+    for (const PlainCase& c : cases)
+        EXPECT_EQ(Format::Composite("{0}", c.value), c.expected);
 }
 
 TEST(FormatTests, WholeNumbersTextsAndBools)
