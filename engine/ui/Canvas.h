@@ -33,6 +33,8 @@ public:
 
     static constexpr Vector2 DefaultReferenceResolution{1080, 1920};
 
+    Canvas() { role = WalkRole::Canvas; }
+
     ScaleMode GetScaleMode() const { return scaleMode; }
     void SetScaleMode(ScaleMode value) { scaleMode = value; }
     Vector2 ReferenceResolution() const { return referenceResolution; }

@@ -11,6 +11,7 @@ namespace Engine
 class CanvasGroup : public Cloneable<CanvasGroup, UIBehaviour>, public ICanvasRaycastFilter
 {
 public:
+    CanvasGroup() { role = WalkRole::CanvasGroup; }
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = value < 0 ? 0 : (value > 1 ? 1 : value); }
     bool Interactable() const { return interactable; }

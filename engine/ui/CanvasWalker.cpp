@@ -24,29 +24,57 @@ void WalkObject(GameObject& object, const Canvas& batch, float alpha, CanvasWalk
     {
         return;
     }
-    for (Canvas* canvas : object.ComponentsOf<Canvas>())
+    // One pass over the object's behaviours finds what the walk needs: the first of each kind, every graphic.
+    const auto behaviours = object.ComponentsOf<UIBehaviour>();
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    bool hasGraphics = false;
+    for (UIBehaviour* behaviour : behaviours)
     {
-        if (canvas != &batch && canvas->Enabled() && canvas->DrawsSeparately())
+        switch (behaviour->Role())
         {
-            return; // drawn in its own batch
+        case UIBehaviour::WalkRole::Canvas:
+            canvas = canvas ? canvas : static_cast<Canvas*>(behaviour);
+            break;
+        case UIBehaviour::WalkRole::CanvasGroup:
+            group = group ? group : static_cast<CanvasGroup*>(behaviour);
+            break;
+        case UIBehaviour::WalkRole::Mask:
+            mask = mask ? mask : static_cast<Mask*>(behaviour);
+            break;
+        case UIBehaviour::WalkRole::RectMask:
+            rectMask = rectMask ? rectMask : static_cast<RectMask2D*>(behaviour);
+            break;
+        case UIBehaviour::WalkRole::Graphic:
+            hasGraphics = true;
+            break;
+        case UIBehaviour::WalkRole::None:
+            break;
         }
-        break; // the first canvas of the object decides, as a lookup of one would
     }
-    if (CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->Enabled())
+    if (canvas && canvas != &batch && canvas->Enabled() && canvas->DrawsSeparately())
+    {
+        return; // drawn in its own batch
+    }
+    if (group && group->Enabled())
     {
         alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
     }
-    Mask* mask = object.GetComponent<Mask>();
     const bool masking = mask && mask->MaskEnabled();
-    for (Graphic* graphic : object.ComponentsOf<Graphic>())
+    if (hasGraphics)
     {
-        if (graphic->Enabled())
+        for (UIBehaviour* behaviour : behaviours)
         {
-            bool hidden = masking && !mask->ShowMaskGraphic() && graphic == mask->MaskGraphic();
-            visitor.VisitGraphic(*graphic, alpha, !hidden);
+            if (behaviour->Role() == UIBehaviour::WalkRole::Graphic && behaviour->Enabled())
+            {
+                auto* graphic = static_cast<Graphic*>(behaviour);
+                bool hidden = masking && !mask->ShowMaskGraphic() && graphic == mask->MaskGraphic();
+                visitor.VisitGraphic(*graphic, alpha, !hidden);
+            }
         }
     }
-    RectMask2D* rectMask = object.GetComponent<RectMask2D>();
     RectTransform* rect = RectTransform::Of(object.GetTransform());
     const bool clips = rect && (masking || (rectMask && rectMask->Enabled()));
     if (clips)

@@ -29,7 +29,7 @@ struct GraphicDrawContext
 class Graphic : public UIBehaviour
 {
 public:
-    Graphic() = default;
+    Graphic() { role = WalkRole::Graphic; }
     Graphic(const Graphic& other);
 
     Color GetColor() const { return color; }

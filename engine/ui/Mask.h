@@ -14,6 +14,7 @@ class Graphic;
 class Mask : public Cloneable<Mask, UIBehaviour>, public ICanvasRaycastFilter
 {
 public:
+    Mask() { role = WalkRole::Mask; }
     bool ShowMaskGraphic() const { return showMaskGraphic; }
     void SetShowMaskGraphic(bool value) { showMaskGraphic = value; }
     // Masks only with a graphic on the same object.

@@ -11,6 +11,7 @@ namespace Engine
 class RectMask2D : public Cloneable<RectMask2D, UIBehaviour>, public ICanvasRaycastFilter
 {
 public:
+    RectMask2D() { role = WalkRole::RectMask; }
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;
 };
 

@@ -25,6 +25,21 @@ public:
     // The object's rect transform, or nullptr when the object has a plain transform.
     RectTransform* GetRectTransform() const;
     bool IsActive() const { return IsActiveAndEnabled(); }
+
+    // What the canvas walk does with this behaviour, so it finds it among the object's behaviours in one pass.
+    enum class WalkRole : unsigned char
+    {
+        None,
+        Canvas,
+        CanvasGroup,
+        Mask,
+        RectMask,
+        Graphic,
+    };
+    WalkRole Role() const { return role; }
+
+protected:
+    WalkRole role = WalkRole::None;
 };
 
 } // namespace Engine
