@@ -3,6 +3,7 @@
 #include "engine/platform/SaveStore.h"
 
 #include "ChildProcess.h"
+#include "LeakCheckPause.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,6 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <thread>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace
 {
@@ -167,19 +165,6 @@ TEST_F(DataDirectoryTests, ASecondCopyOnTheSameDirectoryIsRefusedAndTouchesNothi
     EXPECT_EQ(Run({"--headless", "--frames", "5"}, data).exitCode, 0) << "free again once the first has gone";
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-struct LeakCheckPause
-{
-    LeakCheckPause() { __lsan_disable(); }
-    ~LeakCheckPause() { __lsan_enable(); }
-};
-#else
-struct LeakCheckPause
-{
-    LeakCheckPause() {}
-};
-#endif
-
 TEST(StartAlertTests, AWindowThatCannotSaveShowsWhyOverTheWindow)
 {
     const auto root = std::filesystem::temp_directory_path() / ("corvanta-alert-" + std::to_string(::getpid()));
@@ -190,7 +175,6 @@ TEST(StartAlertTests, AWindowThatCannotSaveShowsWhyOverTheWindow)
     options.dataDirectory = (root / "file" / "data").string();
     options.frames = 5;
     std::vector<std::string> alerts;
-    // The display's client libraries keep allocations past SDL's shutdown; they are not ours.
     LeakCheckPause pause;
     const int status = Corvanta::RunWindow(options, [&](SDL_Window* window, const std::string& text)
                                            { alerts.push_back(text + (window ? "" : " (no window)")); });

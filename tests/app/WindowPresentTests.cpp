@@ -6,6 +6,8 @@
 #include "src/SaveData/SaveData.h"
 #include "src/SaveData/SaveDataSerializer.h"
 
+#include "LeakCheckPause.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -60,6 +62,7 @@ protected:
         Corvanta::WindowStats stats;
         Engine::Application::Reset();
         Engine::DataAssets::Clear();
+        LeakCheckPause pause;
         EXPECT_EQ(Corvanta::RunWindow(options, {}, &stats), 0);
         Engine::Application::Reset();
         Engine::DataAssets::Clear();
