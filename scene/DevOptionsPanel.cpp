@@ -24,13 +24,14 @@ constexpr float Margin = 16;
 
 DevOptions& BuildDevOptionsPanel(SceneContext& context, GoalController& goals)
 {
-    UiKit::Card card = UiKit::MakeCard(*context.canvas, "DevOptionsPanel", "Developer options");
+    // In the layer view, over its scrolled panel: the panel stays under the header whatever height that has.
+    UiKit::Card card = UiKit::MakeCard(context.Require("LayerView"), "DevOptionsPanel", "Developer options");
     GameObject& panel = *card.root;
     Engine::RectTransform& rect = UiKit::RectOf(panel);
     rect.SetAnchors({1, 1}, {1, 1});
     rect.SetPivot({1, 1});
     rect.SetSizeDelta({PanelWidth, 0});
-    rect.SetAnchoredPosition({-Margin, -(UiKit::TimelineBarHeight + UiKit::GoalLineHeight + Margin)});
+    rect.SetAnchoredPosition({-Margin, -Margin});
     panel.AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
     context.RegisterId("DevOptions.Panel", panel);
 

@@ -110,6 +110,7 @@ void BuildFrame(SceneContext& context)
 
     // The middle: the open layer's panel, scrolled.
     Engine::GameObject& middle = Strip(canvas, "LayerView", Engine::RectTransform::Edge::Top, 0, 0);
+    context.RegisterId("LayerView", middle);
     Engine::RectTransform& middleRect = UiKit::RectOf(middle);
     middleRect.FillParent();
     middleRect.SetOffsetMin({0, TabBarHeight});

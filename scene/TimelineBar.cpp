@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "scene/GameScene.h"
+#include "scene/HeaderFitter.h"
 #include "scene/UiKit.h"
 #include "src/TimeManagement/TimeManager.h"
 
@@ -51,7 +52,8 @@ void BuildTimelineBar(SceneContext& context)
     TimeManagement::TimeManager& clock = *context.timeManager;
     GameObject& bar = *context.timelineBar;
     UiKit::AddBackground(bar, UiKit::Bar, 0);
-    GameObject& column = UiKit::MakeColumn(bar, "Column", 8, {UiKit::Padding, UiKit::Padding, 20, 16});
+    constexpr float ColumnSpacing = 8;
+    GameObject& column = UiKit::MakeColumn(bar, "Column", ColumnSpacing, {UiKit::Padding, UiKit::Padding, 20, 16});
     UiKit::RectOf(column).FillParent();
 
     Engine::Text& time = UiKit::MakeText(column, "TimeText", "", 60, TextAnchor::MiddleCenter);
@@ -72,7 +74,15 @@ void BuildTimelineBar(SceneContext& context)
     clock.maxBackwardTimeText = &backward;
     clock.maxForwardTimeText = &forward;
 
-    GameObject& offline = UiKit::MakeRow(column, "OfflineControls", 84, 14);
+    constexpr float OfflineRowHeight = 84;
+    GameObject& offline = UiKit::MakeRow(column, "OfflineControls", OfflineRowHeight, 14);
+    auto& fitter = bar.AddComponent<HeaderFitter>();
+    fitter.offlineControls = &offline;
+    fitter.goalLine = &UiKit::RectOf(*context.goalLine);
+    fitter.layerView = &UiKit::RectOf(context.Require("LayerView"));
+    fitter.fullHeight = UiKit::TimelineBarHeight;
+    fitter.offlineHeight = OfflineRowHeight + ColumnSpacing;
+    fitter.goalLineHeight = UiKit::GoalLineHeight;
     context.RegisterId("Timeline.OfflineControls", offline);
     Engine::Text& gathered = UiKit::MakeText(offline, "OfflineTimeText", "<b>Time Gathered</b> | ∞", UiKit::SmallSize);
     UiKit::Size(gathered.GetGameObject(), 0, -1, 1);

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "scene/CollapseWhenEmpty.h"
 #include "src/Utilities/Palette.h"
 
 namespace Corvanta
@@ -202,6 +203,7 @@ UiKit::Foldout UiKit::MakeFoldout(GameObject& parent, std::string name, std::str
 
     foldout.content = &MakeColumn(*foldout.root, "Content", Spacing, {Padding, Padding, Padding, Padding});
     AddBackground(*foldout.content, CardFace);
+    foldout.content->AddComponent<CollapseWhenEmpty>();
     return foldout;
 }
 

@@ -154,6 +154,8 @@ TEST_F(GameSceneTest, OfflineTimeIsSwitchedOnByThePlayerAndDoublesTheScale)
     EXPECT_FALSE(activate.Interactable());
     Corvanta::EventHandler::AwayForTime(600);
     EXPECT_TRUE(activate.Interactable());
+    // The controls open with the banked time; the player presses them once they are drawn.
+    UiTestPointer::Frame(1);
 
     UiTestPointer::Click(RectOf(activate.GetGameObject()));
     EXPECT_TRUE(StaticReferences::OfflineTimeActive());

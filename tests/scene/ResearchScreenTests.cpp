@@ -5,9 +5,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "src/FoundationOfProgressNameSpace/BuildingReferences.h"
 #include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
 #include "src/RealmOfResearchNamespace/RealmOfResearchStaticReferences.h"
+#include "src/UpgradeSystem/UpgradeManager.h"
 #include "src/UpgradeSystem/UpgradeReferences.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
 #include "tests/scene/GameSceneFixture.h"
@@ -163,6 +165,31 @@ TEST_F(ResearchScreenTest, TheTabShowsItsRowsCategoriesDropdownAndButtons)
     EXPECT_TRUE(Card("Stretched Horizon").GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(Card("Stretched Horizon").upgradeName->GetText(), "<b>Stretched Horizon</b>");
     EXPECT_EQ(Object("MaxedButton").GetComponentInChildren<Engine::Text>()->GetText(), "Maxed Upgrades | Hidden");
+}
+
+// A category whose cards are all maxed and hidden leaves only its header: no empty strip below it. Showing the
+// maxed cards brings the strip back with them.
+TEST_F(ResearchScreenTest, ACategoryOfHiddenMaxedCardsLeavesNoEmptyStrip)
+{
+    OpenResearch();
+    Engine::GameObject& category = Object("Category Reach");
+    Engine::GameObject& header = category.GetChild(0);
+    Engine::GameObject& content = category.GetChild(1);
+    ASSERT_TRUE(content.ActiveInHierarchy());
+    for (UpgradeReferences* card : content.GetComponentsInChildren<UpgradeReferences>(true))
+    {
+        UpgradeSystem::UpgradeManager::Instance->AddLevelsToUpgrade(*card->upgrade, card->upgrade->maxPurchases);
+        card->SetActive();
+    }
+    UiTestPointer::Frame(2);
+    EXPECT_TRUE(category.ActiveInHierarchy()) << "the header stays until the categories are evaluated again";
+    EXPECT_FALSE(content.GetComponent<Engine::Image>()->Enabled());
+    EXPECT_NEAR(RectOf(category).WorldRect().height, RectOf(header).WorldRect().height, 0.5f);
+
+    ScrollAndClick(Object("MaxedButton"));
+    UiTestPointer::Frame(2);
+    EXPECT_TRUE(content.GetComponent<Engine::Image>()->Enabled());
+    EXPECT_GT(RectOf(category).WorldRect().height, RectOf(header).WorldRect().height + 100);
 }
 
 // A maxed card hides and shows again with each press of the maxed-upgrades button; a card still locked behind its

@@ -100,6 +100,29 @@ TEST_F(UnlockSceneTest, ReachingTheForwardLimitOpensTheRealmOfResearchTab)
     EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0);
 }
 
+// The offline controls wait for their key; until then the header is no taller than what it shows.
+TEST_F(UnlockSceneTest, TheHeaderClosesUpOverTheLockedOfflineControls)
+{
+    // What the header shows ends at the last row's text; below it only the bar's bottom padding and the row's own
+    // share of the bar (a hidden row of 84 units would leave twice the room).
+    const auto gapBelow = [](const char* text)
+    {
+        const float bottom = RectOf(Object(text)).WorldRect().Center().y -
+                             Object(text).GetComponent<Engine::Text>()->PreferredHeight() / 2;
+        return bottom - RectOf(Object("GoalLine")).WorldRect().YMax();
+    };
+    ASSERT_FALSE(Object("OfflineControls").ActiveSelf());
+    EXPECT_LE(gapBelow("MaxForwardTimeText"), 56.0f);
+    EXPECT_NEAR(RectOf(Object("GoalLine")).WorldRect().YMin(), RectOf(Object("LayerView")).WorldRect().YMax(), 0.5f);
+
+    Unlocks().Unlock(Keys::OfflineTime);
+    UiTestPointer::Frame(2);
+    ASSERT_TRUE(Object("OfflineControls").ActiveInHierarchy());
+    EXPECT_GE(gapBelow("OfflineTimeText"), 0.0f);
+    EXPECT_LE(gapBelow("OfflineTimeText"), 56.0f);
+    EXPECT_NEAR(RectOf(Object("GoalLine")).WorldRect().YMin(), RectOf(Object("LayerView")).WorldRect().YMax(), 0.5f);
+}
+
 TEST_F(UnlockSceneTest, TheDeveloperOptionsWorkFromEveryTab)
 {
     // Their opener is the last control of the hub's settings.
