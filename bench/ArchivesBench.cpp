@@ -4,25 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "engine/core/Application.h"
-#include "engine/core/DataAssets.h"
-#include "engine/core/Paths.h"
+#include "bench/GameSceneBench.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTestPointer.h"
-#include "scene/ContentLoading.h"
-#include "scene/SceneContext.h"
-#include "scene/SceneRegistry.h"
 #include "src/CardSelectionSystem/CardSelector.h"
 #include "src/ChronicleArchivesNamespace/ChronicleArchiveStaticReferences.h"
 #include "src/EnginesOfExpansionNamespace/EnginesOfExpansionStaticReferences.h"
-#include "src/EventHandler.h"
 #include "src/StaticReferences.h"
 #include "src/UnlockNexus/UnlockKeys.h"
 
@@ -46,65 +35,35 @@ void LateGame()
         StaticReferences::LiveTree().Unlocks[static_cast<UnlockNexus::UnlockKeys>(key)] = true;
 }
 
-// The game scene on the archive tab; false when the content or the tab is missing.
-bool OpenArchives(benchmark::State& state, const std::filesystem::path& directory)
+// The game scene on the archive tab.
+bool OpenArchives(Bench::GameSceneBench& game)
 {
-    Engine::DataAssets::Clear();
-    if (!Corvanta::LoadContent())
-    {
-        state.SkipWithError("the content did not load");
+    if (!game.Ready())
         return false;
-    }
-    std::filesystem::remove_all(directory);
-    Engine::Application::Reset();
-    Engine::Paths::SetDataDirectory(directory);
-    Engine::Screen::SetSize(1080, 1920);
-    Corvanta::RegisterAllScenes();
-    Engine::SceneManager::LoadScene(0);
-    Engine::UiTestPointer::Frame(2);
+    game.StartGameScene();
     LateGame();
-    ::Corvanta::EventHandler::UnlockNexusEvent();
-    Engine::GameObject* tab =
-        Engine::SceneManager::ActiveScene().Find(Corvanta::SceneContext::TabId(SaveData::Tab::ChronicleArchives), true);
-    tab->SetActive(true);
-    Engine::UiTestPointer::Click(static_cast<Engine::RectTransform&>(tab->GetTransform()));
-    Engine::UiTestPointer::Frame(2);
-    if (StaticReferences::LayerTab() != SaveData::Tab::ChronicleArchives)
-    {
-        state.SkipWithError("the archive tab did not open");
-        return false;
-    }
-    return true;
-}
-
-void Close(const std::filesystem::path& directory)
-{
-    Engine::Application::Reset();
-    Engine::Paths::Reset();
-    Engine::DataAssets::Clear();
-    std::filesystem::remove_all(directory);
+    return game.OpenTab(SaveData::Tab::ChronicleArchives, "the archive tab did not open");
 }
 
 void BM_ArchivesTabInTheGameScene(benchmark::State& state)
 {
-    const auto directory = std::filesystem::temp_directory_path() / "corvanta-archives-bench";
-    if (!OpenArchives(state, directory))
+    Bench::GameSceneBench game(state, "corvanta-archives-bench");
+    if (!OpenArchives(game))
         return;
     for (auto _ : state)
     {
         // The clock never reaches its limit, so the generator runs every frame.
         StaticReferences::SetCurrentTime(0.0f);
-        Engine::Application::Step(1.0 / 60.0);
+        game.Step();
     }
     state.SetItemsProcessed(state.iterations());
-    Close(directory);
 }
 BENCHMARK(BM_ArchivesTabInTheGameScene)->Unit(benchmark::kMicrosecond);
 
 void BM_ArchivesTabBuyingAPackEachFrame(benchmark::State& state)
 {
-    const auto directory = std::filesystem::temp_directory_path() / "corvanta-archives-pack-bench";
-    if (!OpenArchives(state, directory))
+    Bench::GameSceneBench game(state, "corvanta-archives-pack-bench");
+    if (!OpenArchives(game))
         return;
     Engine::Random::Seed(20);
     auto* selector =
@@ -114,10 +73,9 @@ void BM_ArchivesTabBuyingAPackEachFrame(benchmark::State& state)
     {
         StaticReferences::SetCurrentTime(0.0f);
         buy->Press();
-        Engine::Application::Step(1.0 / 60.0);
+        game.Step();
     }
     state.SetItemsProcessed(state.iterations());
-    Close(directory);
 }
 BENCHMARK(BM_ArchivesTabBuyingAPackEachFrame)->Unit(benchmark::kMicrosecond);
 

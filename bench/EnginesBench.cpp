@@ -3,20 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "engine/core/Application.h"
-#include "engine/core/DataAssets.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTestPointer.h"
-#include "scene/ContentLoading.h"
-#include "scene/SceneContext.h"
-#include "scene/SceneRegistry.h"
+#include "bench/GameSceneBench.h"
 #include "src/EnginesOfExpansionNamespace/EnginesOfExpansionStaticReferences.h"
 #include "src/EventHandler.h"
 #include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
@@ -32,20 +21,10 @@ using Refs = EnginesOfExpansionNamespace::EnginesOfExpansionStaticReferences;
 
 void BM_EnginesTabInTheGameScene(benchmark::State& state)
 {
-    Engine::DataAssets::Clear();
-    if (!Corvanta::LoadContent())
-    {
-        state.SkipWithError("the content did not load");
+    Bench::GameSceneBench game(state, "corvanta-engines-bench");
+    if (!game.Ready())
         return;
-    }
-    const auto directory = std::filesystem::temp_directory_path() / "corvanta-engines-bench";
-    std::filesystem::remove_all(directory);
-    Engine::Application::Reset();
-    Engine::Paths::SetDataDirectory(directory);
-    Engine::Screen::SetSize(1080, 1920);
-    Corvanta::RegisterAllScenes();
-    Engine::SceneManager::LoadScene(0);
-    Engine::UiTestPointer::Frame(2);
+    game.StartGameScene();
 
     // Every engine bought: the Core and the Drill well levelled, the Amplifier's buff running on automatic
     // charging, the Accelerator charging and the Chamber's pendulum about to swing.
@@ -65,28 +44,15 @@ void BM_EnginesTabInTheGameScene(benchmark::State& state)
     for (int key = 0; key < 35; ++key)
         StaticReferences::LiveTree().Unlocks[static_cast<UnlockNexus::UnlockKeys>(key)] = true;
     ::Corvanta::EventHandler::LoadData();
-    ::Corvanta::EventHandler::UnlockNexusEvent();
-    Engine::GameObject* tab = Engine::SceneManager::ActiveScene().Find(
-        Corvanta::SceneContext::TabId(SaveData::Tab::EnginesOfExpansion), true);
-    tab->SetActive(true);
-    Engine::UiTestPointer::Click(static_cast<Engine::RectTransform&>(tab->GetTransform()));
-    Engine::UiTestPointer::Frame(2);
-    if (StaticReferences::LayerTab() != SaveData::Tab::EnginesOfExpansion)
-    {
-        state.SkipWithError("the engines tab did not open");
+    if (!game.OpenTab(SaveData::Tab::EnginesOfExpansion, "the engines tab did not open"))
         return;
-    }
     for (auto _ : state)
     {
         // The clock stays clear of its forward limit, so the engines run in every frame measured.
         StaticReferences::SetCurrentTime(0.0f);
-        Engine::Application::Step(1.0 / 60.0);
+        game.Step();
     }
     state.SetItemsProcessed(state.iterations());
-    Engine::Application::Reset();
-    Engine::Paths::Reset();
-    Engine::DataAssets::Clear();
-    std::filesystem::remove_all(directory);
 }
 BENCHMARK(BM_EnginesTabInTheGameScene)->Unit(benchmark::kMicrosecond);
 

@@ -2,24 +2,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/GameSceneBench.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataAssets.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestPointer.h"
-#include "scene/ContentLoading.h"
-#include "scene/SceneContext.h"
-#include "scene/SceneRegistry.h"
-#include "src/EventHandler.h"
 #include "src/FoundationOfProgressNameSpace/BuildingReferences.h"
 #include "src/FoundationOfProgressNameSpace/BuildingScriptables/BuildingData.h"
 #include "src/FoundationOfProgressNameSpace/CelestialFoundry.h"
@@ -141,42 +135,19 @@ BENCHMARK(BM_FoundationFrame)->Unit(benchmark::kMicrosecond);
 // interface's layout of every text that changed come on top.
 void BM_FoundationTabInTheGameScene(benchmark::State& state)
 {
-    Engine::DataAssets::Clear();
-    if (!Corvanta::LoadContent())
-    {
-        state.SkipWithError("the content did not load");
+    Bench::GameSceneBench game(state, "corvanta-foundation-bench");
+    if (!game.Ready())
         return;
-    }
-    const auto directory = std::filesystem::temp_directory_path() / "corvanta-foundation-bench";
-    std::filesystem::remove_all(directory);
-    Engine::Application::Reset();
-    Engine::Paths::SetDataDirectory(directory);
-    Engine::Screen::SetSize(1080, 1920);
-    Corvanta::RegisterAllScenes();
-    Engine::SceneManager::LoadScene(0);
-    Engine::UiTestPointer::Frame(2);
+    game.StartGameScene();
     MidGame();
     StaticReferences::SetLayerTab(SaveData::Tab::Zero);
     for (int key = 0; key < 35; ++key)
         StaticReferences::LiveTree().Unlocks[static_cast<UnlockNexus::UnlockKeys>(key)] = true;
-    ::Corvanta::EventHandler::UnlockNexusEvent();
-    Engine::GameObject* tab = Engine::SceneManager::ActiveScene().Find(
-        Corvanta::SceneContext::TabId(SaveData::Tab::FoundationOfProduction), true);
-    tab->SetActive(true);
-    Engine::UiTestPointer::Click(static_cast<Engine::RectTransform&>(tab->GetTransform()));
-    Engine::UiTestPointer::Frame(2);
-    if (StaticReferences::LayerTab() != SaveData::Tab::FoundationOfProduction)
-    {
-        state.SkipWithError("the Foundation tab did not open");
+    if (!game.OpenTab(SaveData::Tab::FoundationOfProduction, "the Foundation tab did not open"))
         return;
-    }
     for (auto _ : state)
-        Engine::Application::Step(1.0 / 60.0);
+        game.Step();
     state.SetItemsProcessed(state.iterations());
-    Engine::Application::Reset();
-    Engine::Paths::Reset();
-    Engine::DataAssets::Clear();
-    std::filesystem::remove_all(directory);
 }
 BENCHMARK(BM_FoundationTabInTheGameScene)->Unit(benchmark::kMicrosecond);
 

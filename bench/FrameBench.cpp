@@ -6,25 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "bench/AllocationCount.h"
-#include "engine/core/Application.h"
-#include "engine/core/DataAssets.h"
-#include "engine/core/Paths.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
-#include "engine/render/FontLibrary.h"
-#include "engine/render/TtfTextMeasurer.h"
-#include "engine/ui/DrawList.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiRenderer.h"
-#include "scene/ContentLoading.h"
-#include "scene/SceneRegistry.h"
+#include "bench/GameSceneBench.h"
 #include "src/SaveData/SaveData.h"
 #include "src/SaveData/SaveDataSerializer.h"
 #include "src/StaticReferences.h"
@@ -103,42 +90,15 @@ void MakeLate(SaveData& tree)
     tree.PlayTime = 36000.0;
 }
 
-// The fonts the window lays text out with.
-struct Fonts
-{
-    Fonts() : library(Engine::Paths::AssetsDirectory() / "fonts"), measurer(library)
-    {
-        Engine::Text::SetMeasurer(&measurer);
-    }
-    ~Fonts() { Engine::Text::SetMeasurer(nullptr); }
-    Engine::FontLibrary library;
-    Engine::TtfTextMeasurer measurer;
-};
-
 // The widget gallery instead of the game: the engine's frame path alone, on a screen where nothing changes.
 constexpr const char* GalleryScene = "gallery";
 
 void BM_Frame(benchmark::State& state, Tab tab, State stage, const char* scene)
 {
-    Engine::DataAssets::Clear();
-    std::unique_ptr<Fonts> fonts;
-    try
-    {
-        fonts = std::make_unique<Fonts>();
-    }
-    catch (const std::exception& e)
-    {
-        state.SkipWithError(e.what());
+    Bench::GameSceneBench game(state, "corvanta-frame-bench", true);
+    if (!game.Ready())
         return;
-    }
-    if (!Corvanta::LoadContent())
-    {
-        state.SkipWithError("the content did not load");
-        return;
-    }
-    const auto directory = std::filesystem::temp_directory_path() / "corvanta-frame-bench";
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
+    std::filesystem::create_directories(game.Directory());
     SaveData tree;
     if (stage == State::LateGame)
         MakeLate(tree);
@@ -165,22 +125,16 @@ void BM_Frame(benchmark::State& state, Tab tab, State stage, const char* scene)
         break;
     }
     tree.SavedPreferences.LayerTab = tab;
-    std::ofstream(directory / "Sd.json")
+    std::ofstream(game.Directory() / "Sd.json")
         << nlohmann::json{{"Data", Corvanta::SaveData::SaveDataSerializer::ToJson(tree)}}.dump();
 
-    Engine::Application::Reset();
-    Engine::Paths::SetDataDirectory(directory);
-    Engine::Screen::SetSize(540, 960);
-    Corvanta::RegisterAllScenes();
-    Engine::SceneManager::LoadScene(scene ? Engine::SceneManager::IndexOf(scene) : 0);
-    Engine::DrawList list;
+    game.Start(540, 960, scene);
     long long drawAllocations = 0;
-    const auto frame = [&list, &drawAllocations]
+    const auto frame = [&game, &drawAllocations]
     {
-        Engine::Application::Step(1.0 / 60.0);
+        game.Step();
         const long long before = Bench::AllocationCount();
-        list.Clear();
-        Engine::UiRenderer::BuildDrawList(Engine::SceneManager::ActiveScene(), list, Engine::Time::UnscaledTime());
+        game.BuildDrawList();
         drawAllocations += Bench::AllocationCount() - before;
     };
     // Past the start and the first layouts.
@@ -196,18 +150,14 @@ void BM_Frame(benchmark::State& state, Tab tab, State stage, const char* scene)
     for (auto _ : state)
     {
         frame();
-        benchmark::DoNotOptimize(list.Commands().data());
+        benchmark::DoNotOptimize(game.List().Commands().data());
     }
     const long long allocated = Bench::AllocationCount() - before;
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocated) / frames);
     // Building the draw list is the engine's alone; the step holds the game's own text building too.
     state.counters["draw allocs/frame"] = benchmark::Counter(static_cast<double>(drawAllocations) / frames);
-    state.counters["commands"] = benchmark::Counter(static_cast<double>(list.Commands().size()));
-    Engine::Application::Reset();
-    Engine::Paths::Reset();
-    Engine::DataAssets::Clear();
-    std::filesystem::remove_all(directory);
+    state.counters["commands"] = benchmark::Counter(static_cast<double>(game.List().Commands().size()));
 }
 
 struct Case

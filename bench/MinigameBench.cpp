@@ -3,21 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "engine/core/Application.h"
-#include "engine/core/DataAssets.h"
-#include "engine/core/Paths.h"
+#include "bench/GameSceneBench.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestPointer.h"
-#include "scene/ContentLoading.h"
-#include "scene/SceneContext.h"
-#include "scene/SceneRegistry.h"
 #include "src/ChronicleArchivesNamespace/Quorvane/QvrStaticReferences.h"
 #include "src/EventHandler.h"
 #include "src/StaticReferences.h"
@@ -31,20 +23,10 @@ using Refs = ChronicleArchivesNamespace::Quorvane::QvrStaticReferences;
 
 void BM_MinigameInTheGameScene(benchmark::State& state)
 {
-    Engine::DataAssets::Clear();
-    if (!Corvanta::LoadContent())
-    {
-        state.SkipWithError("the content did not load");
+    Bench::GameSceneBench game(state, "corvanta-minigame-bench");
+    if (!game.Ready())
         return;
-    }
-    const auto directory = std::filesystem::temp_directory_path() / "corvanta-minigame-bench";
-    std::filesystem::remove_all(directory);
-    Engine::Application::Reset();
-    Engine::Paths::SetDataDirectory(directory);
-    Engine::Screen::SetSize(1080, 1920);
-    Corvanta::RegisterAllScenes();
-    Engine::SceneManager::LoadScene(0);
-    Engine::UiTestPointer::Frame(2);
+    game.StartGameScene();
 
     StaticReferences::InstallTree(std::make_unique<SaveData>());
     for (int key = 0; key <= 23; ++key)
@@ -60,12 +42,8 @@ void BM_MinigameInTheGameScene(benchmark::State& state)
         count /= 40.0;
     }
     ::Corvanta::EventHandler::LoadData();
-    ::Corvanta::EventHandler::UnlockNexusEvent();
+    game.OpenTab(SaveData::Tab::ChronicleArchives, nullptr);
     Engine::Scene& scene = Engine::SceneManager::ActiveScene();
-    Engine::GameObject* tab = scene.Find(Corvanta::SceneContext::TabId(SaveData::Tab::ChronicleArchives), true);
-    tab->SetActive(true);
-    Engine::UiTestPointer::Click(static_cast<Engine::RectTransform&>(tab->GetTransform()));
-    Engine::UiTestPointer::Frame(2);
     Engine::GameObject* play = scene.Find("QvrPlayButton", true);
     if (!play)
         play = scene.Find("PlayButton", true);
@@ -79,12 +57,8 @@ void BM_MinigameInTheGameScene(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        Engine::Application::Step(1.0 / 60.0);
+        game.Step();
     state.SetItemsProcessed(state.iterations());
-    Engine::Application::Reset();
-    Engine::Paths::Reset();
-    Engine::DataAssets::Clear();
-    std::filesystem::remove_all(directory);
 }
 BENCHMARK(BM_MinigameInTheGameScene)->Unit(benchmark::kMicrosecond);
 

@@ -3,20 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "engine/core/Application.h"
-#include "engine/core/DataAssets.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTestPointer.h"
-#include "scene/ContentLoading.h"
-#include "scene/SceneContext.h"
-#include "scene/SceneRegistry.h"
+#include "bench/GameSceneBench.h"
 #include "src/EventHandler.h"
 #include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
 #include "src/RealmOfResearchNamespace/RealmOfResearchStaticReferences.h"
@@ -30,20 +19,10 @@ using ::Corvanta::SaveData::StaticReferences;
 
 void BM_ResearchTabInTheGameScene(benchmark::State& state)
 {
-    Engine::DataAssets::Clear();
-    if (!Corvanta::LoadContent())
-    {
-        state.SkipWithError("the content did not load");
+    Bench::GameSceneBench game(state, "corvanta-research-bench");
+    if (!game.Ready())
         return;
-    }
-    const auto directory = std::filesystem::temp_directory_path() / "corvanta-research-bench";
-    std::filesystem::remove_all(directory);
-    Engine::Application::Reset();
-    Engine::Paths::SetDataDirectory(directory);
-    Engine::Screen::SetSize(1080, 1920);
-    Corvanta::RegisterAllScenes();
-    Engine::SceneManager::LoadScene(0);
-    Engine::UiTestPointer::Frame(2);
+    game.StartGameScene();
 
     StaticReferences::InstallTree(std::make_unique<SaveData>());
     StaticReferences::SetPurchaseMode(SaveData::BuyMode::BuyMax);
@@ -66,24 +45,11 @@ void BM_ResearchTabInTheGameScene(benchmark::State& state)
     for (int key = 0; key < 35; ++key)
         StaticReferences::LiveTree().Unlocks[static_cast<UnlockNexus::UnlockKeys>(key)] = true;
     ::Corvanta::EventHandler::LoadData();
-    ::Corvanta::EventHandler::UnlockNexusEvent();
-    Engine::GameObject* tab =
-        Engine::SceneManager::ActiveScene().Find(Corvanta::SceneContext::TabId(SaveData::Tab::RealmOfResearch), true);
-    tab->SetActive(true);
-    Engine::UiTestPointer::Click(static_cast<Engine::RectTransform&>(tab->GetTransform()));
-    Engine::UiTestPointer::Frame(2);
-    if (StaticReferences::LayerTab() != SaveData::Tab::RealmOfResearch)
-    {
-        state.SkipWithError("the research tab did not open");
+    if (!game.OpenTab(SaveData::Tab::RealmOfResearch, "the research tab did not open"))
         return;
-    }
     for (auto _ : state)
-        Engine::Application::Step(1.0 / 60.0);
+        game.Step();
     state.SetItemsProcessed(state.iterations());
-    Engine::Application::Reset();
-    Engine::Paths::Reset();
-    Engine::DataAssets::Clear();
-    std::filesystem::remove_all(directory);
 }
 BENCHMARK(BM_ResearchTabInTheGameScene)->Unit(benchmark::kMicrosecond);
 
