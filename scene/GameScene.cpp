@@ -19,6 +19,7 @@
 #include "scene/MinigameScreen.h"
 #include "scene/ResearchScreen.h"
 #include "scene/RiftsScreen.h"
+#include "scene/TabScrollMemory.h"
 #include "scene/UiKit.h"
 #include "scene/UnlockCards.h"
 #include "src/CollapseOfTimeNamespace/EntropyNexus.h"
@@ -118,7 +119,10 @@ void BuildFrame(SceneContext& context)
     Engine::ScrollRect& scroll = Engine::UiFactory::CreateScrollView(middle, "Scroll");
     scroll.GetGameObject().GetComponent<Engine::Image>()->SetColor(UiKit::Background);
     scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    scroll.SetScrollSensitivity(UiKit::WheelStep);
     context.RegisterId("LayerScroll", scroll.GetGameObject());
+    auto& memory = scroll.GetGameObject().AddComponent<TabScrollMemory>();
+    memory.scroll = &scroll;
 
     for (int index = 0; index < SceneContext::TabCount; ++index)
     {
@@ -126,6 +130,7 @@ void BuildFrame(SceneContext& context)
         Engine::GameObject& panel =
             UiKit::MakeColumn(scroll.Content()->GetGameObject(), SceneContext::PanelId(tab), UiKit::Spacing);
         context.panels[index] = &panel;
+        memory.panels.emplace_back(&panel);
         context.RegisterId(SceneContext::PanelId(tab), panel);
         context.AddLayerView(tab, panel);
     }

@@ -3,7 +3,6 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "scene/GameScene.h"
@@ -73,22 +72,11 @@ void BuildTabBar(SceneContext& context)
     row.SetChildForceExpandHeight(true);
     context.RegisterId("TabBar", bar);
 
-    Engine::Ref<Engine::ScrollRect> scroll;
-    if (GameObject* view = context.Find("LayerScroll"))
-        scroll = view->GetComponent<Engine::ScrollRect>();
-
     LayerSwitcher& switcher = *context.layerSwitcher;
     for (const LayerTabTable::Row& entry : LayerTabTable::Rows)
     {
         Engine::Button& button = MakeTabButton(context, bar, entry);
         UiKit::Size(button.GetGameObject(), 0, -1, 1);
-        // A newly opened layer starts at its top.
-        button.onClick.AddPersistentListener(
-            [scroll]
-            {
-                if (Engine::ScrollRect* view = scroll.Get())
-                    view->SetVerticalNormalizedPosition(1);
-            });
         switcher.*entry.button = &button;
     }
 }

@@ -51,6 +51,8 @@ public:
     // The fixed strips of the game screen.
     static constexpr float TimelineBarHeight = 400;
     static constexpr float GoalLineHeight = 84;
+    // One wheel notch in the layer view: about three lines of body text.
+    static constexpr float WheelStep = 110;
     static constexpr float TabBarHeight = 176;
 
     static Engine::RectTransform& RectOf(Engine::GameObject& object);

@@ -4,6 +4,7 @@
 #include "engine/platform/StoreReview.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "src/EventHandler.h"
 #include "src/LayerSwitcher.h"
@@ -201,6 +202,40 @@ TEST_F(GameSceneTest, WipingFromTheHubSettingsStartsANewGameWhoseCountersStartAt
     EXPECT_EQ(StaticReferences::TimeSpentInRealms().FoundationOfProduction, 0.0f);
     EXPECT_LT(StaticReferences::TimeSpentInRealms().EventHorizon, 1.0f);
     ExpectOpen(Tab::Zero);
+}
+
+// A wheel notch moves the layer about three lines of text, and every tab is where the player left it when it opens
+// again, so a control seen on a tab is still under the pointer.
+TEST_F(GameSceneTest, EachTabKeepsItsScrollPositionAndANotchMovesThreeLines)
+{
+    Engine::RectTransform& content = *Object("Scroll").GetComponent<Engine::ScrollRect>()->Content();
+    const Engine::Vector2 middle = UiTestPointer::Center(RectOf(Object("LayerView")));
+    ClickTab(Tab::FoundationOfProduction);
+    UiTestPointer::Frame(2);
+    ASSERT_EQ(content.AnchoredPosition().y, 0.0f);
+    UiTestPointer::Scroll(middle, -1);
+    EXPECT_NEAR(content.AnchoredPosition().y, 110.0f, 0.5f);
+    UiTestPointer::Scroll(middle, -1);
+    const float foundation = content.AnchoredPosition().y;
+    Engine::GameObject& row = Row("NebulaGenerator").GetGameObject();
+    const Engine::Vector2 seen = UiTestPointer::Center(RectOf(row));
+
+    ClickTab(Tab::Zero);
+    UiTestPointer::Frame(2);
+    EXPECT_EQ(content.AnchoredPosition().y, 0.0f) << "the hub was never scrolled";
+    UiTestPointer::Click(RectOf(Object("SettingsFoldout").GetChild(0)));
+    UiTestPointer::Scroll(middle, -1);
+    UiTestPointer::Frame(2);
+    const float hub = content.AnchoredPosition().y;
+    EXPECT_GT(hub, 0.0f);
+
+    ClickTab(Tab::FoundationOfProduction);
+    UiTestPointer::Frame(2);
+    EXPECT_EQ(content.AnchoredPosition().y, foundation);
+    EXPECT_EQ(UiTestPointer::Center(RectOf(row)).y, seen.y);
+    ClickTab(Tab::Zero);
+    UiTestPointer::Frame(2);
+    EXPECT_EQ(content.AnchoredPosition().y, hub);
 }
 
 TEST_F(GameSceneTest, SceneIdsNameTheSharedPieces)

@@ -167,6 +167,20 @@ TEST_F(ResearchScreenTest, TheTabShowsItsRowsCategoriesDropdownAndButtons)
     EXPECT_EQ(Object("MaxedButton").GetComponentInChildren<Engine::Text>()->GetText(), "Maxed Upgrades | Hidden");
 }
 
+// Opening or closing a category leaves what is under the pointer where it was.
+TEST_F(ResearchScreenTest, ACategoryOpensAndClosesUnderThePointer)
+{
+    OpenResearch();
+    Engine::GameObject& header = Object("Category Reach").GetChild(0);
+    ScrollAndClick(header);
+    const Engine::Vector2 at = UiTestPointer::Center(RectOf(header));
+    UiTestPointer::Frame(2);
+    EXPECT_NEAR(UiTestPointer::Center(RectOf(header)).y, at.y, 0.5f);
+    UiTestPointer::Click(RectOf(header));
+    UiTestPointer::Frame(2);
+    EXPECT_NEAR(UiTestPointer::Center(RectOf(header)).y, at.y, 0.5f);
+}
+
 // A category whose cards are all maxed and hidden leaves only its header: no empty strip below it. Showing the
 // maxed cards brings the strip back with them.
 TEST_F(ResearchScreenTest, ACategoryOfHiddenMaxedCardsLeavesNoEmptyStrip)
