@@ -100,9 +100,18 @@ void BuildLogic(SceneContext& context)
 
 void BuildFrame(SceneContext& context)
 {
-    Engine::GameObject& canvas = Engine::UiFactory::CreateCanvas(context.scene, "Canvas");
+    Engine::GameObject& root = Engine::UiFactory::CreateCanvas(context.scene, "Canvas");
+    Engine::UiFactory::CreateImage(root, "Background", UiKit::Background);
+    // The design is portrait: the whole reference size fits the window, and a window wider than that shows the
+    // design as a column of the reference width at the window's full height, centred.
+    root.GetComponent<Engine::Canvas>()->SetScreenMatchMode(Engine::Canvas::ScreenMatchMode::Expand);
+    Engine::GameObject& canvas = context.scene.CreateObject<Engine::RectTransform>("Frame", &root);
+    Engine::RectTransform& frame = UiKit::RectOf(canvas);
+    frame.SetAnchors({0.5f, 0}, {0.5f, 1});
+    frame.SetPivot({0.5f, 0.5f});
+    frame.SetSizeDelta({Engine::Canvas::DefaultReferenceResolution.x, 0});
+    frame.SetAnchoredPosition({0, 0});
     context.canvas = &canvas;
-    Engine::UiFactory::CreateImage(canvas, "Background", UiKit::Background);
 
     context.timelineBar = &Strip(canvas, "TimelineBar", Engine::RectTransform::Edge::Top, 0, TimelineBarHeight);
     context.RegisterId("TimelineBar", *context.timelineBar);

@@ -36,7 +36,7 @@ public:
     SceneContext& operator=(const SceneContext&) = delete;
 
     Engine::Scene& scene;
-    // The root canvas (1080 x 1920 reference, portrait).
+    // The game's frame on the root canvas: the portrait design, 1080 units wide, centred at the window's full height.
     Engine::GameObject* canvas = nullptr;
     // Stays active on every tab: producers, managers, drivers and the clock live below it, so hidden layers keep
     // producing and components that rebuild on enable keep their upgrades across tab switches.

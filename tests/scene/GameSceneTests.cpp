@@ -1,6 +1,7 @@
 #include "scene/GameScene.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/StoreReview.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -236,6 +237,21 @@ TEST_F(GameSceneTest, EachTabKeepsItsScrollPositionAndANotchMovesThreeLines)
     ClickTab(Tab::Zero);
     UiTestPointer::Frame(2);
     EXPECT_EQ(content.AnchoredPosition().y, hub);
+}
+
+// A landscape window shows the portrait design as a centred column at its full height.
+TEST_F(GameSceneTest, ALandscapeWindowShowsThePortraitDesignAsACentredColumn)
+{
+    Engine::Screen::SetSize(1280, 720);
+    UiTestPointer::Frame(2);
+    const Engine::Rect frame = RectOf(Object("Frame")).WorldRect();
+    EXPECT_NEAR(frame.height, 720.0f, 0.5f);
+    EXPECT_NEAR(frame.Center().x, 640.0f, 0.5f);
+    EXPECT_NEAR(frame.width / frame.height, 1080.0f / 1920.0f, 0.001f);
+    const Engine::Rect header = RectOf(Object("TimelineBar")).WorldRect();
+    EXPECT_LT(header.height / 720.0f, 0.25f) << "the header takes its portrait share of the height";
+    EXPECT_GE(header.XMin(), frame.XMin());
+    EXPECT_LE(header.XMax(), frame.XMax());
 }
 
 TEST_F(GameSceneTest, SceneIdsNameTheSharedPieces)
