@@ -6,9 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -19,6 +20,9 @@
 #include "src/ChronicleArchivesNamespace/SimControllers.h"
 #include "src/ChronicleArchivesNamespace/SimReferences.h"
 #include "src/TextColourStrings.h"
+#include "src/Utilities/DynamicGridLayoutGroupThresholds.h"
+#include "src/Utilities/InterfaceContent.h"
+#include "src/Utilities/PinchableScrollRect.h"
 
 namespace Corvanta
 {
@@ -40,10 +44,6 @@ constexpr float BarHeight = 28;
 constexpr float ArrowSize = 72;
 constexpr float BuyButtonWidth = 220;
 constexpr float PlayButtonWidth = 260;
-constexpr int GridColumns = 2;
-// The canvas's reference width: two cards a row across a phone.
-constexpr float CanvasWidth = 1080;
-constexpr float CardHeight = 400;
 
 // Texts rewritten every frame sit in holders of fixed height, so a new number never lays the panel out again.
 Engine::Text& SteadyText(GameObject& parent, std::string name, float lines, float fontSize, float width = -1,
@@ -195,16 +195,32 @@ CardReferences& BuildCard(GameObject& grid, const ArchiveData::CardEntry& entry,
 void BuildCardGrid(SceneContext& context, GameObject& panel, const ArchiveData& data, Cards::CardSelector& selector)
 {
     UiKit::Card section = UiKit::MakeCard(panel, "Cards", "Chronicle Cards");
-    GameObject& grid = panel.OwnerScene().CreateObject<Engine::RectTransform>("Grid", section.body);
-    auto& cells = grid.AddComponent<Engine::GridLayoutGroup>();
-    const float width =
-        (CanvasWidth - 2 * UiKit::Padding - UiKit::Spacing * (GridColumns - 1)) / GridColumns - UiKit::Padding;
-    cells.SetCellSize({width, CardHeight});
-    cells.SetSpacing({UiKit::Spacing, UiKit::Spacing});
-    cells.SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
-    cells.SetConstraintCount(GridColumns);
-    const int rows = (static_cast<int>(data.cards.size()) + GridColumns - 1) / GridColumns;
-    UiKit::Size(grid, -1, rows * CardHeight + (rows - 1) * UiKit::Spacing);
+    // The cards sit in a view of their own, which pinches and wheels to zoom; as many columns as the width holds.
+    Utilities::InterfaceSettings fallback;
+    const Utilities::InterfaceSettings* settings = Utilities::InterfaceContent::Loaded();
+    if (!settings)
+        settings = &fallback;
+    GameObject& view = panel.OwnerScene().CreateObject<Engine::RectTransform>("CardView", section.body);
+    UiKit::Size(view, -1, settings->cardViewHeight);
+    view.AddComponent<Engine::RectMask2D>();
+    view.AddComponent<Engine::Image>().SetColor(UiKit::CardFace);
+    GameObject& grid = panel.OwnerScene().CreateObject<Engine::RectTransform>("Grid", &view);
+    Engine::RectTransform& gridRect = UiKit::RectOf(grid);
+    gridRect.SetAnchors({0, 1}, {1, 1});
+    gridRect.SetPivot({0.5f, 1});
+    gridRect.SetSizeDelta({0, 0});
+    auto& cells = grid.AddComponent<Utilities::DynamicGridLayoutGroupThresholds>();
+    cells.spacing = {settings->cardSpacing, settings->cardSpacing};
+    cells.minCardWidth = settings->cardMinWidth;
+    cells.maxCardWidth = settings->cardMaxWidth;
+    cells.aspectRatio = settings->cardAspectRatio;
+    cells.maxColumns = settings->cardMaxColumns;
+    grid.AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto& zoom = view.AddComponent<Utilities::PinchableScrollRect>();
+    zoom.SetContent(&gridRect);
+    zoom.SetMovementType(Engine::ScrollRect::MovementType::Elastic);
+    context.RegisterId("Archives.CardView", view);
+    context.RegisterId("Archives.CardGrid", grid);
 
     // Where each card is drawn, for its back.
     std::map<std::string, std::string> origins;

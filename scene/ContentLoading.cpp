@@ -12,6 +12,7 @@
 #include "src/TimeManagement/TimelineContent.h"
 #include "src/UnlockNexus/UnlockContent.h"
 #include "src/UpgradeSystem/UpgradeSoLoader.h"
+#include "src/Utilities/InterfaceContent.h"
 
 namespace Corvanta
 {
@@ -36,6 +37,7 @@ bool LoadContent()
     // The research cards name the upgrades they level.
     ok = CollapseOfTimeNamespace::CollapseContent::Load(Engine::Paths::ContentDirectory()) && ok;
     ok = Game_Services::AchievementContent::Load(Engine::Paths::ContentDirectory()) && ok;
+    ok = Utilities::InterfaceContent::Load(Engine::Paths::ContentDirectory()) && ok;
     return ok;
 }
 

@@ -3,11 +3,13 @@
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "scene/ArchivesScreen.h"
@@ -32,6 +34,9 @@
 #include "src/TimeManagement/TimelineContent.h"
 #include "src/UnlockNexus/UnlockManager.h"
 #include "src/UpgradeSystem/UpgradeManager.h"
+#include "src/Utilities/CameraMover.h"
+#include "src/Utilities/PanAndZoom.h"
+#include "src/Utilities/ScreenSafeArea.h"
 
 namespace Corvanta
 {
@@ -103,9 +108,13 @@ void BuildFrame(SceneContext& context)
     Engine::GameObject& root = Engine::UiFactory::CreateCanvas(context.scene, "Canvas");
     Engine::UiFactory::CreateImage(root, "Background", UiKit::Background);
     // The design is portrait: the whole reference size fits the window, and a window wider than that shows the
-    // design as a column of the reference width at the window's full height, centred.
+    // design as a column of the reference width at the window's full height, centred. Everything but the
+    // background stays clear of notches and rounded corners.
     root.GetComponent<Engine::Canvas>()->SetScreenMatchMode(Engine::Canvas::ScreenMatchMode::Expand);
-    Engine::GameObject& canvas = context.scene.CreateObject<Engine::RectTransform>("Frame", &root);
+    Engine::GameObject& safe = Engine::UiFactory::CreateRect(root, "SafeArea");
+    safe.AddComponent<Utilities::ScreenSafeArea>();
+    context.RegisterId("SafeArea", safe);
+    Engine::GameObject& canvas = context.scene.CreateObject<Engine::RectTransform>("Frame", &safe);
     Engine::RectTransform& frame = UiKit::RectOf(canvas);
     frame.SetAnchors({0.5f, 0}, {0.5f, 1});
     frame.SetPivot({0.5f, 0.5f});
@@ -145,6 +154,23 @@ void BuildFrame(SceneContext& context)
     }
 }
 
+// The main camera, with the controllers that pan and zoom it; the pinch sensitivity comes from the settings.
+void BuildCamera(SceneContext& context)
+{
+    Engine::GameObject& object = context.scene.CreateObject("Main Camera");
+    object.AddComponent<Engine::Camera>().SetBackgroundColor(UiKit::Background);
+    auto& mover = object.AddComponent<Utilities::CameraMover>();
+    if (Engine::GameObject* slider = context.Find("Settings.PinchSensitivity"))
+        if (Engine::Slider* setter = slider->GetComponent<Engine::Slider>())
+        {
+            mover.sensitivitySetter = setter;
+            mover.SetTouchSensitivity(setter->Value());
+        }
+    auto& pan = object.AddComponent<Utilities::PanAndZoom>();
+    pan.cam = object.GetComponent<Engine::Camera>();
+    context.RegisterId("MainCamera", object);
+}
+
 } // namespace
 
 void SceneContext::AddLayerView(Tab tab, Engine::GameObject& view)
@@ -181,6 +207,7 @@ void BuildGameScene(Engine::Scene& scene)
     BuildTimelineBar(context);
     GoalController& goals = BuildGoalLine(context);
     BuildHubScreen(context);
+    BuildCamera(context);
 
     // Each realm's screen fills its panel; a realm without one yet shows a placeholder, so its tab opens.
     BuildFoundationScreen(context);

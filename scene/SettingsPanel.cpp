@@ -2,9 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "scene/UiKit.h"
 #include "src/Utilities/BuyXSettings.h"
+#include "src/Utilities/InterfaceContent.h"
 #include "src/Utilities/NotationSetter.h"
 #include "src/ValueDisplayTimescaleSetting.h"
 
@@ -59,6 +62,21 @@ SettingsPanel::Controls SettingsPanel::BuildInto(Engine::GameObject& parent)
     timescale.timescaleButton = &timescaleButton;
     timescale.timescaleText = &UiKit::LabelOf(timescaleButton);
     controls.timescaleSetting = &timescale;
+
+    Engine::GameObject& pinch = UiKit::MakeRow(list, "PinchSensitivity", UiKit::RowHeight, UiKit::Spacing,
+                                               {UiKit::Padding, UiKit::Padding, 12, 12});
+    UiKit::AddBackground(pinch, UiKit::CardFace);
+    Engine::Text& pinchName = UiKit::MakeText(pinch, "Name", "Pinch zoom sensitivity", UiKit::BodySize);
+    UiKit::Size(pinchName.GetGameObject(), 0, -1, 1);
+    Engine::Slider& slider = Engine::UiFactory::CreateSlider(pinch, "Slider");
+    UiKit::Size(slider.GetGameObject(), ButtonWidth, 48);
+    if (const Utilities::InterfaceSettings* settings = Utilities::InterfaceContent::Loaded())
+    {
+        slider.SetMinValue(settings->pinchSensitivityMin);
+        slider.SetMaxValue(settings->pinchSensitivityMax);
+        slider.SetValueWithoutNotify(settings->pinchSensitivityStart);
+    }
+    controls.pinchSensitivity = &slider;
     return controls;
 }
 

@@ -3,7 +3,8 @@
 namespace Engine
 {
 class GameObject;
-}
+class Slider;
+} // namespace Engine
 
 class ValueDisplayTimescaleSetting;
 
@@ -17,7 +18,8 @@ class NotationSetter;
 } // namespace Utilities
 
 // The player's display preferences as rows of the hub's settings: buy mode, extra buy options, rounded bulk
-// buying, number notation and whether rates and times are shown per scaled or per real second.
+// buying, number notation, whether rates and times are shown per scaled or per real second, and the pinch
+// sensitivity of the camera.
 class SettingsPanel
 {
 public:
@@ -26,6 +28,8 @@ public:
         Utilities::BuyXSettings* buyXSettings = nullptr;
         Utilities::NotationSetter* notationSetter = nullptr;
         ValueDisplayTimescaleSetting* timescaleSetting = nullptr;
+        // The camera's pinch sensitivity; the camera's controller listens to it.
+        Engine::Slider* pinchSensitivity = nullptr;
     };
 
     // Builds the rows into a vertical list (the hub's settings content) with their three controls wired.

@@ -74,4 +74,21 @@ void DynamicGridLayoutGroupThresholds::SetLayoutHorizontal()
     }
 }
 
+void DynamicGridLayoutGroupThresholds::OnRectTransformDimensionsChange()
+{
+    LayoutGroup::OnRectTransformDimensionsChange();
+    // A resize that arrives while an outer layout is being rebuilt is left to that rebuild, which does not reach a
+    // grid below an object that lays nothing out (the grid's own scroll view): ask again once the frame's
+    // updates are done.
+    resized = true;
+}
+
+void DynamicGridLayoutGroupThresholds::LateUpdate()
+{
+    if (!resized)
+        return;
+    resized = false;
+    SetDirty();
+}
+
 } // namespace Corvanta::Utilities

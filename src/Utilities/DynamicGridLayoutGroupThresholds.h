@@ -29,9 +29,12 @@ public:
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override {}
+    void OnRectTransformDimensionsChange() override;
+    void LateUpdate() override;
 
 private:
     void ComputeWidths();
+    bool resized = false;
     void ComputeRows();
 };
 

@@ -130,7 +130,7 @@ TEST_F(GameSceneTest, HubStatisticsCountTheTimePerRealmAndTheOpenFoldoutIsRememb
     ClickTab(Tab::FoundationOfProduction);
     UiTestPointer::Frame(120);
     ClickTab(Tab::Zero);
-    Engine::GameObject& statsContent = Object("StatsFoldout").GetChild(1);
+    Engine::GameObject& statsContent = Object("StatsWindow");
     ASSERT_FALSE(statsContent.ActiveSelf()) << "closed on a new game";
     UiTestPointer::Click(RectOf(Object("StatsFoldout").GetChild(0)));
     EXPECT_TRUE(statsContent.ActiveSelf());
@@ -145,7 +145,7 @@ TEST_F(GameSceneTest, HubStatisticsCountTheTimePerRealmAndTheOpenFoldoutIsRememb
     EXPECT_EQ(StaticReferences::ScaledTimeSpentInRealms().EventHorizon, 0.0f);
 
     Restart();
-    EXPECT_TRUE(Object("StatsFoldout").GetChild(1).ActiveSelf());
+    EXPECT_TRUE(Object("StatsWindow").ActiveSelf());
     EXPECT_FALSE(Object("StatsFoldout").GetChild(0).FindChild("Arrow")->GetComponent<Engine::Image>()->FlipVertical());
     EXPECT_FALSE(Object("SettingsFoldout").GetChild(1).ActiveSelf());
 }
