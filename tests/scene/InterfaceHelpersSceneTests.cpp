@@ -148,21 +148,24 @@ protected:
     bool crafted = false;
 };
 
-TEST_F(CardGridSceneTest, TheCardGridReflowsWhenTheWindowIsResized)
+TEST_F(CardGridSceneTest, TheCardGridFillsItsWidthWithCardsBetweenTheirLimits)
 {
     OpenArchives();
     Engine::Canvas::ForceUpdateCanvases(Scene());
-    const int portrait = Grid().columns;
-    ASSERT_GE(Object("Grid").ChildCount(), portrait + 1);
-    EXPECT_LT(TopOfCard(portrait), TopOfCard(0)) << "the card after a full row starts the next one";
-
+    const auto& grid = Grid();
+    const int columns = grid.columns;
+    ASSERT_GE(Object("Grid").ChildCount(), columns + 1);
+    EXPECT_EQ(columns, grid.CalculateOptimalColumns(RectOf(Object("Grid")).GetRect().width));
+    EXPECT_LE(grid.cardWidth, grid.maxCardWidth);
+    EXPECT_GE(grid.cardWidth, grid.minCardWidth);
+    EXPECT_FLOAT_EQ(TopOfCard(columns - 1), TopOfCard(0));
+    EXPECT_LT(TopOfCard(columns), TopOfCard(0)) << "the card after a full row starts the next one";
+    // A landscape window shows the same portrait column, so the grid keeps its columns.
     Engine::Screen::SetSize(1920, 1080);
     UiTestPointer::Frame(2);
     Engine::Canvas::ForceUpdateCanvases(Scene());
-    EXPECT_GT(Grid().columns, portrait);
-    EXPECT_FLOAT_EQ(TopOfCard(portrait), TopOfCard(0)) << "a wider window puts it on the first row";
-    EXPECT_LE(Grid().cardWidth, Grid().maxCardWidth);
-    EXPECT_GE(Grid().cardWidth, Grid().minCardWidth);
+    EXPECT_EQ(Grid().columns, columns);
+    EXPECT_LT(TopOfCard(columns), TopOfCard(0));
 }
 
 TEST_F(CardGridSceneTest, TheCardViewZoomsWithTwoFingersAndTheWheelOverIt)
