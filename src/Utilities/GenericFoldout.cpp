@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "src/StaticReferences.h"
+#include "src/Utilities/Guid.h"
 
 #include <cstdint>
 #include <random>
@@ -61,27 +62,7 @@ void GenericFoldout::UpdateIndicator(bool isExpanded)
 
 std::string GenericFoldout::NewGuid()
 {
-    static std::mt19937_64 generator{[]
-                                     {
-                                         std::random_device device;
-                                         return (static_cast<std::uint64_t>(device()) << 32) ^ device();
-                                     }()};
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::uint64_t high = generator();
-    std::uint64_t low = generator();
-    // Version 4 (random) with the standard variant bits.
-    high = (high & ~std::uint64_t{0xF000}) | 0x4000;
-    low = (low & ~(std::uint64_t{0xC} << 60)) | (std::uint64_t{0x8} << 60);
-    std::string text;
-    text.reserve(36);
-    for (int nibble = 0; nibble < 32; ++nibble)
-    {
-        if (nibble == 8 || nibble == 12 || nibble == 16 || nibble == 20)
-            text.push_back('-');
-        const std::uint64_t word = nibble < 16 ? high : low;
-        text.push_back(Hex[(word >> (60 - 4 * (nibble % 16))) & 0xF]);
-    }
-    return text;
+    return ::Corvanta::Utilities::NewGuid();
 }
 
 void GenericFoldout::GenerateGuid()
