@@ -5,7 +5,6 @@
 #include <set>
 
 #include "engine/core/DataAssets.h"
-#include "engine/core/Log.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
 #include "src/Utilities/ContentReader.h"
 
@@ -96,19 +95,13 @@ void ReadPacksDocument(ContentReader& reader, ArchiveData& out)
 void ArchiveContent::ReadCards(std::string_view text, const std::string& file, ArchiveData& out,
                                std::vector<std::string>& faults)
 {
-    ContentReader reader(file);
-    if (reader.LoadText(text))
-        ReadCardsDocument(reader, out);
-    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
+    ContentReader::ReadText(text, file, faults, [&](ContentReader& reader) { ReadCardsDocument(reader, out); });
 }
 
 void ArchiveContent::ReadPacks(std::string_view text, const std::string& file, ArchiveData& out,
                                std::vector<std::string>& faults)
 {
-    ContentReader reader(file);
-    if (reader.LoadText(text))
-        ReadPacksDocument(reader, out);
-    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
+    ContentReader::ReadText(text, file, faults, [&](ContentReader& reader) { ReadPacksDocument(reader, out); });
 }
 
 bool ArchiveContent::Load(const std::filesystem::path& contentDirectory)
@@ -116,18 +109,13 @@ bool ArchiveContent::Load(const std::filesystem::path& contentDirectory)
     auto data = std::make_unique<ArchiveData>();
     data->SetName(std::string(AssetName));
     std::vector<std::string> faults;
-    ContentReader cards("content/" + std::string(CardsFile));
-    if (cards.LoadFile(contentDirectory / CardsFile))
-        ReadCardsDocument(cards, *data);
-    faults.insert(faults.end(), cards.Faults().begin(), cards.Faults().end());
-    ContentReader packs("content/" + std::string(PacksFile));
-    if (packs.LoadFile(contentDirectory / PacksFile))
-        ReadPacksDocument(packs, *data);
-    faults.insert(faults.end(), packs.Faults().begin(), packs.Faults().end());
+    ContentReader::ReadFile(contentDirectory, CardsFile, faults,
+                            [&](ContentReader& reader) { ReadCardsDocument(reader, *data); });
+    ContentReader::ReadFile(contentDirectory, PacksFile, faults,
+                            [&](ContentReader& reader) { ReadPacksDocument(reader, *data); });
     if (!faults.empty())
     {
-        for (const std::string& fault : faults)
-            Engine::Log::Error(fault);
+        ContentReader::LogFaults(faults);
         return false;
     }
     Engine::DataAssets::Add(std::move(data));

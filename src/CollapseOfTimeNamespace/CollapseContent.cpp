@@ -85,39 +85,25 @@ std::vector<std::unique_ptr<CotResearchCardData>> ReadCardsDocument(ContentReade
 std::unique_ptr<EntropyNexusData> CollapseContent::ReadNexus(std::string_view text, const std::string& file,
                                                              std::vector<std::string>& faults)
 {
-    ContentReader reader(file);
-    std::unique_ptr<EntropyNexusData> data;
-    if (reader.LoadText(text))
-        data = ReadNexusDocument(reader);
-    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
-    return data;
+    return ContentReader::ReadText(text, file, faults, ReadNexusDocument);
 }
 
 std::vector<std::unique_ptr<CotResearchCardData>>
 CollapseContent::ReadCards(std::string_view text, const std::string& file, std::vector<std::string>& faults)
 {
-    ContentReader reader(file);
-    std::vector<std::unique_ptr<CotResearchCardData>> cards;
-    if (reader.LoadText(text))
-        cards = ReadCardsDocument(reader);
-    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
-    return cards;
+    return ContentReader::ReadText(text, file, faults, ReadCardsDocument);
 }
 
 bool CollapseContent::Load(const std::filesystem::path& contentDirectory)
 {
-    ContentReader nexusReader("content/" + std::string(NexusFile));
-    std::unique_ptr<EntropyNexusData> nexus;
-    if (nexusReader.LoadFile(contentDirectory / NexusFile))
-        nexus = ReadNexusDocument(nexusReader);
-    ContentReader cardsReader("content/" + std::string(CardsFile));
-    std::vector<std::unique_ptr<CotResearchCardData>> cards;
-    if (cardsReader.LoadFile(contentDirectory / CardsFile))
-        cards = ReadCardsDocument(cardsReader);
-    if (!nexusReader.Ok() || !cardsReader.Ok())
+    std::vector<std::string> faults;
+    std::unique_ptr<EntropyNexusData> nexus =
+        ContentReader::ReadFile(contentDirectory, NexusFile, faults, ReadNexusDocument);
+    std::vector<std::unique_ptr<CotResearchCardData>> cards =
+        ContentReader::ReadFile(contentDirectory, CardsFile, faults, ReadCardsDocument);
+    if (!faults.empty())
     {
-        nexusReader.LogFaults();
-        cardsReader.LogFaults();
+        ContentReader::LogFaults(faults);
         return false;
     }
     Engine::DataAssets::Add(std::move(nexus));
@@ -128,8 +114,7 @@ bool CollapseContent::Load(const std::filesystem::path& contentDirectory)
 
 EntropyNexusData* CollapseContent::LoadedNexus()
 {
-    const std::vector<EntropyNexusData*> assets = Engine::DataAssets::FindAll<EntropyNexusData>();
-    return assets.empty() ? nullptr : assets.front();
+    return Corvanta::Utilities::LoadedAsset<EntropyNexusData>();
 }
 
 std::vector<CotResearchCardData*> CollapseContent::LoadedCards()

@@ -1,7 +1,6 @@
 #include "src/EnginesOfExpansionNamespace/EnginesContent.h"
 
 #include "engine/core/DataAssets.h"
-#include "engine/core/Log.h"
 #include "src/EnginesOfExpansionNamespace/Engines/EnergyAmplifier.h"
 #include "src/EnginesOfExpansionNamespace/Engines/LevelledEngine.h"
 #include "src/EnginesOfExpansionNamespace/Engines/ResonanceChamber.h"
@@ -45,28 +44,32 @@ std::vector<std::unique_ptr<EngineData>> ReadDocument(ContentReader& reader)
     return out;
 }
 
+// The values all three charge engines take.
+void ApplyCharge(const EngineData& data, Engines::ChargeEngine& engine)
+{
+    engine.tags = data.tags;
+    engine.cost = data.cost;
+    engine._baseCharge = data.baseCharge;
+    engine._baseDuration = data.baseDuration;
+    engine._baseBuff = data.baseBuff;
+}
+
 } // namespace
 
 std::vector<std::unique_ptr<EngineData>> EnginesContent::Read(std::string_view text, const std::string& file,
                                                               std::vector<std::string>& faults)
 {
-    std::vector<std::unique_ptr<EngineData>> out;
-    ContentReader reader(file);
-    if (reader.LoadText(text))
-        out = ReadDocument(reader);
-    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
-    return out;
+    return ContentReader::ReadText(text, file, faults, ReadDocument);
 }
 
 bool EnginesContent::Load(const std::filesystem::path& contentDirectory)
 {
-    ContentReader reader("content/" + std::string(EnginesFile));
-    std::vector<std::unique_ptr<EngineData>> engines;
-    if (reader.LoadFile(contentDirectory / EnginesFile))
-        engines = ReadDocument(reader);
-    if (!reader.Ok())
+    std::vector<std::string> faults;
+    std::vector<std::unique_ptr<EngineData>> engines =
+        ContentReader::ReadFile(contentDirectory, EnginesFile, faults, ReadDocument);
+    if (!faults.empty())
     {
-        reader.LogFaults();
+        ContentReader::LogFaults(faults);
         return false;
     }
     for (auto& engine : engines)
@@ -92,33 +95,21 @@ void EnginesContent::Apply(const EngineData& data, Engines::LevelledEngine& engi
 
 void EnginesContent::Apply(const EngineData& data, Engines::EnergyAmplifier& engine)
 {
-    engine.tags = data.tags;
-    engine.cost = data.cost;
+    ApplyCharge(data, engine);
     engine.useRealTime = data.useRealTime;
-    engine._baseCharge = data.baseCharge;
-    engine._baseDuration = data.baseDuration;
-    engine._baseBuff = data.baseBuff;
 }
 
 void EnginesContent::Apply(const EngineData& data, Engines::ResonanceChamber& engine)
 {
-    engine.tags = data.tags;
-    engine.cost = data.cost;
+    ApplyCharge(data, engine);
     engine.useRealTime = data.useRealTime;
-    engine._baseCharge = data.baseCharge;
-    engine._baseDuration = data.baseDuration;
-    engine._baseBuff = data.baseBuff;
     engine._pendulumSpeed = static_cast<float>(data.pendulumSpeed);
 }
 
 void EnginesContent::Apply(const EngineData& data, Engines::TemporalAccelerator& engine)
 {
-    engine.tags = data.tags;
-    engine.cost = data.cost;
+    ApplyCharge(data, engine);
     engine.chargeRate = data.chargeRate;
-    engine._baseCharge = data.baseCharge;
-    engine._baseDuration = data.baseDuration;
-    engine._baseBuff = data.baseBuff;
 }
 
 } // namespace EnginesOfExpansionNamespace

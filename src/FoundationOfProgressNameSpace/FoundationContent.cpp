@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DataAssets.h"
-#include "engine/core/Log.h"
 #include "src/FoundationOfProgressNameSpace/FoundationTierTable.h"
 #include "src/FoundationOfProgressNameSpace/Prestige/PrestigeManager.h"
 #include "src/Utilities/ContentReader.h"
@@ -61,47 +60,34 @@ void ReadResurgenceFile(ContentReader& reader, FoundationContent::Assets& out)
     ReadSection(reader, "entries", FoundationContent::EntryNames, out.entries);
 }
 
-void ReadText(std::string_view text, const std::string& file, FoundationContent::Assets& out,
-              std::vector<std::string>& faults, void (*read)(ContentReader&, FoundationContent::Assets&))
-{
-    ContentReader reader(file);
-    if (reader.LoadText(text))
-        read(reader, out);
-    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
-}
-
 } // namespace
 
 void FoundationContent::ReadBuildings(std::string_view text, const std::string& file, Assets& out,
                                       std::vector<std::string>& faults)
 {
-    ReadText(text, file, out, faults, &ReadBuildingsFile);
+    ContentReader::ReadText(text, file, faults, [&](ContentReader& reader) { ReadBuildingsFile(reader, out); });
 }
 
 void FoundationContent::ReadResurgenceEntries(std::string_view text, const std::string& file, Assets& out,
                                               std::vector<std::string>& faults)
 {
-    ReadText(text, file, out, faults, &ReadResurgenceFile);
+    ContentReader::ReadText(text, file, faults, [&](ContentReader& reader) { ReadResurgenceFile(reader, out); });
 }
 
 bool FoundationContent::Load(const std::filesystem::path& contentDirectory)
 {
     Assets assets;
     std::vector<std::string> faults;
-    const auto readOne = [&](std::string_view relative, void (*read)(ContentReader&, Assets&))
-    {
-        ContentReader reader("content/" + std::string(relative));
-        if (reader.LoadFile(contentDirectory / relative))
-            read(reader, assets);
-        faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
+    const auto readOne = [&](std::string_view relative, void (*read)(ContentReader&, Assets&)) {
+        ContentReader::ReadFile(contentDirectory, relative, faults,
+                                [&](ContentReader& reader) { read(reader, assets); });
     };
     readOne(BuildingsFile, &ReadBuildingsFile);
     readOne(ResurgenceFile, &ReadResurgenceFile);
 
     if (!faults.empty())
     {
-        for (const std::string& fault : faults)
-            Engine::Log::Error(fault);
+        ContentReader::LogFaults(faults);
         return false;
     }
     for (auto& asset : assets.buildings)

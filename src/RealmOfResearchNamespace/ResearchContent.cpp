@@ -4,7 +4,6 @@
 #include <set>
 
 #include "engine/core/DataAssets.h"
-#include "engine/core/Log.h"
 #include "src/ChronicleArchivesNamespace/ArchiveContent.h"
 #include "src/RealmOfResearchNamespace/ResearchTierTable.h"
 #include "src/UnlockNexus/UnlockTreeData.h"
@@ -111,23 +110,13 @@ bool Sold(const UpgradeSystem::UpgradeSo& upgrade)
 std::vector<std::unique_ptr<ResearchData>>
 ResearchContent::ReadResearchers(std::string_view text, const std::string& file, std::vector<std::string>& faults)
 {
-    std::vector<std::unique_ptr<ResearchData>> out;
-    ContentReader reader(file);
-    if (reader.LoadText(text))
-        out = ReadResearchersDocument(reader);
-    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
-    return out;
+    return ContentReader::ReadText(text, file, faults, ReadResearchersDocument);
 }
 
 std::unique_ptr<ResearchPanelData> ResearchContent::ReadPanel(std::string_view text, const std::string& file,
                                                               std::vector<std::string>& faults)
 {
-    std::unique_ptr<ResearchPanelData> panel;
-    ContentReader reader(file);
-    if (reader.LoadText(text))
-        panel = ReadPanelDocument(reader);
-    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
-    return panel;
+    return ContentReader::ReadText(text, file, faults, ReadPanelDocument);
 }
 
 void ResearchContent::CheckPanel(const ResearchPanelData& panel, const UnlockNexus::UnlockTreeData* tree,
@@ -169,30 +158,19 @@ void ResearchContent::CheckPanel(const ResearchPanelData& panel, const UnlockNex
 bool ResearchContent::Load(const std::filesystem::path& contentDirectory)
 {
     std::vector<std::string> faults;
-    ContentReader researchers("content/" + std::string(ResearchersFile));
-    std::vector<std::unique_ptr<ResearchData>> tiers;
-    if (researchers.LoadFile(contentDirectory / ResearchersFile))
-        tiers = ReadResearchersDocument(researchers);
-    faults.insert(faults.end(), researchers.Faults().begin(), researchers.Faults().end());
-
-    const std::string panelFile = "content/" + std::string(PanelFile);
-    ContentReader layout(panelFile);
-    std::unique_ptr<ResearchPanelData> panel;
-    if (layout.LoadFile(contentDirectory / PanelFile))
-        panel = ReadPanelDocument(layout);
-    faults.insert(faults.end(), layout.Faults().begin(), layout.Faults().end());
-    if (panel && layout.Ok())
-    {
+    std::vector<std::unique_ptr<ResearchData>> tiers =
+        ContentReader::ReadFile(contentDirectory, ResearchersFile, faults, ReadResearchersDocument);
+    const size_t beforePanel = faults.size();
+    std::unique_ptr<ResearchPanelData> panel =
+        ContentReader::ReadFile(contentDirectory, PanelFile, faults, ReadPanelDocument);
+    if (panel && faults.size() == beforePanel)
         // The unlock tree is read first; a tree that did not load leaves the locks unchecked.
-        const std::vector<UnlockNexus::UnlockTreeData*> trees =
-            Engine::DataAssets::FindAll<UnlockNexus::UnlockTreeData>();
-        CheckPanel(*panel, trees.empty() ? nullptr : trees.front(), panelFile, faults);
-    }
+        CheckPanel(*panel, Corvanta::Utilities::LoadedAsset<UnlockNexus::UnlockTreeData>(),
+                   "content/" + std::string(PanelFile), faults);
 
     if (!faults.empty())
     {
-        for (const std::string& fault : faults)
-            Engine::Log::Error(fault);
+        ContentReader::LogFaults(faults);
         return false;
     }
     for (auto& tier : tiers)

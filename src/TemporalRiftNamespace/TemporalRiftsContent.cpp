@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DataAssets.h"
-#include "engine/core/Log.h"
 #include "src/TemporalRiftNamespace/EssenceConverter.h"
 #include "src/TemporalRiftNamespace/EssenceStockTable.h"
 #include "src/TemporalRiftNamespace/EssenceSynthesis.h"
+#include "src/UpgradeSystem/StatMapContent.h"
 #include "src/Utilities/ContentReader.h"
 
 namespace TemporalRiftNamespace
@@ -19,61 +19,34 @@ using ::Corvanta::Utilities::ContentAsset;
 using ::Corvanta::Utilities::ContentReader;
 using RiftScriptables::EssenceConverterData;
 using RiftScriptables::EssenceSynthesisData;
+using UpgradeSystem::StatMapContent;
 using UpgradeSystem::StatType;
 using UpgradeSystem::UpgradableStat;
 
 namespace
 {
 
-// One stat a record must author, with the lowest base value it may take.
-struct StatRule
-{
-    const char* name;
-    StatType type;
-    double minimum;
-    bool strictly;
-};
-
 // A converter without a duration would finish at once; without a gain it would spend its stock for nothing.
-constexpr StatRule ConverterStats[] = {
-    {"EssenceConverterDuration", StatType::EssenceConverterDuration, 0.0, true},
-    {"EssenceConverterGainMultiplier", StatType::EssenceConverterGainMultiplier, 0.0, true},
+constexpr StatMapContent::Rule ConverterStats[] = {
+    {"EssenceConverterDuration", StatType::EssenceConverterDuration, 0.0, true, "must be above 0"},
+    {"EssenceConverterGainMultiplier", StatType::EssenceConverterGainMultiplier, 0.0, true, "must be above 0"},
 };
 
 // Negative steps would push a cost below its floor or above its cap.
-constexpr StatRule SynthesisStats[] = {
-    {"EssenceSynthesisCostIncrease", StatType::EssenceSynthesisCostIncrease, 0.0, false},
-    {"EssenceSynthesisCostDecrease", StatType::EssenceSynthesisCostDecrease, 0.0, false},
+constexpr StatMapContent::Rule SynthesisStats[] = {
+    {"EssenceSynthesisCostIncrease", StatType::EssenceSynthesisCostIncrease, 0.0, false, "must be at least 0"},
+    {"EssenceSynthesisCostDecrease", StatType::EssenceSynthesisCostDecrease, 0.0, false, "must be at least 0"},
 };
 
-std::string LowestText(double minimum, bool strictly)
-{
-    return std::string("must be ") + (strictly ? "above " : "at least ") + (minimum == 0.0 ? "0" : "1");
-}
-
-template <size_t N> std::map<StatType, UpgradableStat> ReadStats(ContentAsset& asset, const StatRule (&rules)[N])
+template <size_t N>
+std::map<StatType, UpgradableStat> ReadStats(ContentAsset& asset, const StatMapContent::Rule (&rules)[N])
 {
     std::map<StatType, UpgradableStat> out;
-    std::array<std::string_view, N> names{};
     std::string known;
-    for (size_t i = 0; i < N; ++i)
-    {
-        names[i] = rules[i].name;
-        known += std::string(known.empty() ? "" : ", ") + rules[i].name;
-    }
-    asset.NamedObjects("UpgradableStats", names, "not a stat of this record (" + known + ")",
-                       "must map stat names to stats",
-                       [&](size_t index, ContentAsset& entry)
-                       {
-                           const StatRule& rule = rules[index];
-                           UpgradableStat stat;
-                           entry.ReadFields(stat);
-                           if (entry.HasNumber("baseValue") &&
-                               (rule.strictly ? !(stat.baseValue > rule.minimum) : !(stat.baseValue >= rule.minimum)))
-                               entry.Fault("baseValue", LowestText(rule.minimum, rule.strictly));
-                           stat.CacheStat();
-                           out[rule.type] = stat;
-                       });
+    for (const StatMapContent::Rule& rule : rules)
+        known += std::string(known.empty() ? "" : ", ") + std::string(rule.name);
+    StatMapContent::Read(asset, "UpgradableStats", rules, "not a stat of this record (" + known + ")",
+                         StatMapContent::Fields::WithColourFlag, out);
     return out;
 }
 
@@ -113,50 +86,30 @@ std::unique_ptr<EssenceSynthesisData> ReadSynthesisDocument(ContentReader& reade
     return data;
 }
 
-template <class Result, class Read>
-Result ReadText(std::string_view text, const std::string& file, std::vector<std::string>& faults, Read read)
-{
-    Result out{};
-    ContentReader reader(file);
-    if (reader.LoadText(text))
-        out = read(reader);
-    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
-    return out;
-}
-
 } // namespace
 
 std::vector<std::unique_ptr<EssenceConverterData>>
 TemporalRiftsContent::ReadConverters(std::string_view text, const std::string& file, std::vector<std::string>& faults)
 {
-    return ReadText<std::vector<std::unique_ptr<EssenceConverterData>>>(text, file, faults, ReadConvertersDocument);
+    return ContentReader::ReadText(text, file, faults, ReadConvertersDocument);
 }
 
 std::unique_ptr<EssenceSynthesisData>
 TemporalRiftsContent::ReadSynthesis(std::string_view text, const std::string& file, std::vector<std::string>& faults)
 {
-    return ReadText<std::unique_ptr<EssenceSynthesisData>>(text, file, faults, ReadSynthesisDocument);
+    return ContentReader::ReadText(text, file, faults, ReadSynthesisDocument);
 }
 
 bool TemporalRiftsContent::Load(const std::filesystem::path& contentDirectory)
 {
     std::vector<std::string> faults;
-    ContentReader converters("content/" + std::string(ConvertersFile));
-    std::vector<std::unique_ptr<EssenceConverterData>> convertersRead;
-    if (converters.LoadFile(contentDirectory / ConvertersFile))
-        convertersRead = ReadConvertersDocument(converters);
-    faults.insert(faults.end(), converters.Faults().begin(), converters.Faults().end());
-
-    ContentReader synthesis("content/" + std::string(SynthesisFile));
-    std::unique_ptr<EssenceSynthesisData> synthesisRead;
-    if (synthesis.LoadFile(contentDirectory / SynthesisFile))
-        synthesisRead = ReadSynthesisDocument(synthesis);
-    faults.insert(faults.end(), synthesis.Faults().begin(), synthesis.Faults().end());
-
+    std::vector<std::unique_ptr<EssenceConverterData>> convertersRead =
+        ContentReader::ReadFile(contentDirectory, ConvertersFile, faults, ReadConvertersDocument);
+    std::unique_ptr<EssenceSynthesisData> synthesisRead =
+        ContentReader::ReadFile(contentDirectory, SynthesisFile, faults, ReadSynthesisDocument);
     if (!faults.empty() || !synthesisRead)
     {
-        for (const std::string& fault : faults)
-            Engine::Log::Error(fault);
+        ContentReader::LogFaults(faults);
         return false;
     }
     for (auto& converter : convertersRead)

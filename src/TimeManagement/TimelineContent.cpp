@@ -1,6 +1,7 @@
 #include "src/TimeManagement/TimelineContent.h"
 
 #include "engine/core/DataAssets.h"
+#include "src/UpgradeSystem/StatMapContent.h"
 #include "src/Utilities/ContentReader.h"
 
 #include <array>
@@ -13,25 +14,21 @@ namespace TimeManagement
 
 using Corvanta::Utilities::ContentAsset;
 using Corvanta::Utilities::ContentReader;
+using UpgradeSystem::StatMapContent;
 using UpgradeSystem::StatType;
-using UpgradeSystem::UpgradableStat;
 
 namespace
 {
 
-struct StatRule
-{
-    const char* name;
-    StatType type;
-    // The limit shared by both directions and the scale must be above 0, or the clock could never move.
-    bool mustBePositive;
-};
+constexpr const char* AboveZero = "must be above 0";
+constexpr const char* NotBelowZero = "must not be below 0";
 
-constexpr StatRule ClockStats[] = {
-    {"MaxTime", StatType::MaxTime, true},
-    {"MaxForwardsTime", StatType::MaxForwardsTime, false},
-    {"MaxBackwardsTime", StatType::MaxBackwardsTime, false},
-    {"TimeScale", StatType::TimeScale, true},
+// The limit shared by both directions and the scale must be above 0, or the clock could never move.
+constexpr StatMapContent::Rule ClockStats[] = {
+    {"MaxTime", StatType::MaxTime, 0.0, true, AboveZero},
+    {"MaxForwardsTime", StatType::MaxForwardsTime, 0.0, false, NotBelowZero},
+    {"MaxBackwardsTime", StatType::MaxBackwardsTime, 0.0, false, NotBelowZero},
+    {"TimeScale", StatType::TimeScale, 0.0, true, AboveZero},
 };
 
 // Faults go to the reader; the asset comes back only from a file without any.
@@ -52,25 +49,9 @@ std::unique_ptr<TimelineStatsData> ReadClock(ContentReader& reader)
     root.String("name");
     data->tags = root.Strings("tags", data->tags);
 
-    std::array<std::string_view, std::size(ClockStats)> names{};
-    for (size_t i = 0; i < names.size(); ++i)
-        names[i] = ClockStats[i].name;
-    root.NamedObjects("UpgradableStats", names,
-                      "not a stat of the clock (MaxTime, MaxForwardsTime, MaxBackwardsTime, TimeScale)",
-                      "must map stat names to stats",
-                      [&](size_t index, ContentAsset& entry)
-                      {
-                          const StatRule& rule = ClockStats[index];
-                          UpgradableStat stat;
-                          entry.ReadFields(stat);
-                          const bool read = entry.HasNumber("baseValue");
-                          if (read && rule.mustBePositive && !(stat.baseValue > 0.0))
-                              entry.Fault("baseValue", "must be above 0");
-                          else if (read && !rule.mustBePositive && stat.baseValue < 0.0)
-                              entry.Fault("baseValue", "must not be below 0");
-                          stat.CacheStat();
-                          data->UpgradableStats[rule.type] = stat;
-                      });
+    StatMapContent::Read(root, "UpgradableStats", ClockStats,
+                         "not a stat of the clock (MaxTime, MaxForwardsTime, MaxBackwardsTime, TimeScale)",
+                         StatMapContent::Fields::WithColourFlag, data->UpgradableStats);
 
     if (!reader.Ok())
         return nullptr;
@@ -82,23 +63,17 @@ std::unique_ptr<TimelineStatsData> ReadClock(ContentReader& reader)
 std::unique_ptr<TimelineStatsData> TimelineContent::Read(std::string_view text, const std::string& file,
                                                          std::vector<std::string>& faults)
 {
-    ContentReader reader(file);
-    std::unique_ptr<TimelineStatsData> data;
-    if (reader.LoadText(text))
-        data = ReadClock(reader);
-    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
-    return data;
+    return ContentReader::ReadText(text, file, faults, ReadClock);
 }
 
 bool TimelineContent::Load(const std::filesystem::path& contentDirectory)
 {
-    ContentReader reader("content/" + std::string(TimelineFile));
-    std::unique_ptr<TimelineStatsData> data;
-    if (reader.LoadFile(contentDirectory / TimelineFile))
-        data = ReadClock(reader);
+    std::vector<std::string> faults;
+    std::unique_ptr<TimelineStatsData> data =
+        ContentReader::ReadFile(contentDirectory, TimelineFile, faults, ReadClock);
     if (!data)
     {
-        reader.LogFaults();
+        ContentReader::LogFaults(faults);
         return false;
     }
     Engine::DataAssets::Add(std::move(data));
@@ -107,8 +82,7 @@ bool TimelineContent::Load(const std::filesystem::path& contentDirectory)
 
 TimelineStatsData* TimelineContent::Loaded()
 {
-    const std::vector<TimelineStatsData*> assets = Engine::DataAssets::FindAll<TimelineStatsData>();
-    return assets.empty() ? nullptr : assets.front();
+    return Corvanta::Utilities::LoadedAsset<TimelineStatsData>();
 }
 
 } // namespace TimeManagement

@@ -1,7 +1,6 @@
 #include "src/UnlockNexus/UnlockContent.h"
 
 #include "engine/core/DataAssets.h"
-#include "engine/core/Log.h"
 #include "engine/platform/Json.h"
 #include "src/FoundationOfProgressNameSpace/BuildingScriptables/BuildingRowData.h"
 #include "src/FoundationOfProgressNameSpace/Prestige/ResurgenceUnlockData.h"
@@ -125,26 +124,23 @@ void CheckChildCycles(const UnlockTreeData& tree, const std::string& file, std::
             visit(entry);
 }
 
-// The tree from a reader that has loaded its file or text (`loaded`), with the tree's own faults appended.
-std::unique_ptr<UnlockTreeData> ReadTree(ContentReader& reader, bool loaded, std::vector<std::string>& faults)
+// The tree from a reader that has loaded its file or text. The tree's own faults, found only once the reader has
+// none, are appended to `faults`, so they follow the reader's as ContentReader::ReadText appends them.
+std::unique_ptr<UnlockTreeData> ReadTree(ContentReader& reader, std::vector<std::string>& faults)
 {
     const std::string& file = reader.File();
     auto tree = std::make_unique<UnlockTreeData>();
     tree->SetName("UnlockManager");
-    if (loaded)
+    ContentAsset root = reader.RootAsset("UnlockManager");
+    if (root.Object())
     {
-        ContentAsset root = reader.RootAsset("UnlockManager");
-        if (root.Object())
-        {
-            root.AllowFields({"BaseUnlocks", "ChildUnlocksDict"});
-            ReadList(reader, root, "BaseUnlocks", tree->BaseUnlocks);
-            ReadList(reader, root, "ChildUnlocksDict", tree->ChildUnlocksDict);
-        }
+        root.AllowFields({"BaseUnlocks", "ChildUnlocksDict"});
+        ReadList(reader, root, "BaseUnlocks", tree->BaseUnlocks);
+        ReadList(reader, root, "ChildUnlocksDict", tree->ChildUnlocksDict);
     }
-    const size_t before = faults.size();
-    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
     if (!reader.Ok())
         return nullptr;
+    const size_t before = faults.size();
 
     std::set<UnlockKeys> filed;
     for (const auto* list : {&tree->BaseUnlocks, &tree->ChildUnlocksDict})
@@ -163,9 +159,7 @@ std::unique_ptr<UnlockTreeData> ReadTree(ContentReader& reader, bool loaded, std
 std::unique_ptr<UnlockTreeData> UnlockContent::Read(std::string_view text, const std::string& file,
                                                     std::vector<std::string>& faults)
 {
-    ContentReader reader(file);
-    const bool loaded = reader.LoadText(text);
-    return ReadTree(reader, loaded, faults);
+    return ContentReader::ReadText(text, file, faults, [&](ContentReader& reader) { return ReadTree(reader, faults); });
 }
 
 std::vector<UnlockContent::KeyReference> UnlockContent::KeyReferences()
@@ -241,9 +235,8 @@ bool UnlockContent::Load(const std::filesystem::path& contentDirectory)
 {
     const std::string file = FileName();
     std::vector<std::string> faults;
-    ContentReader reader(file);
-    const bool loaded = reader.LoadFile(contentDirectory / UnlocksFile);
-    std::unique_ptr<UnlockTreeData> tree = ReadTree(reader, loaded, faults);
+    std::unique_ptr<UnlockTreeData> tree = ContentReader::ReadFile(
+        contentDirectory, UnlocksFile, faults, [&](ContentReader& reader) { return ReadTree(reader, faults); });
     if (tree)
     {
         CheckKeyReferences(*tree, KeyReferences(), file, faults);
@@ -251,8 +244,7 @@ bool UnlockContent::Load(const std::filesystem::path& contentDirectory)
     }
     if (!faults.empty())
     {
-        for (const std::string& fault : faults)
-            Engine::Log::Error(fault);
+        ContentReader::LogFaults(faults);
         return false;
     }
     Engine::DataAssets::Add(std::move(tree));
@@ -261,8 +253,7 @@ bool UnlockContent::Load(const std::filesystem::path& contentDirectory)
 
 UnlockTreeData* UnlockContent::Loaded()
 {
-    const std::vector<UnlockTreeData*> trees = Engine::DataAssets::FindAll<UnlockTreeData>();
-    return trees.empty() ? nullptr : trees.front();
+    return Corvanta::Utilities::LoadedAsset<UnlockTreeData>();
 }
 
 } // namespace UnlockNexus

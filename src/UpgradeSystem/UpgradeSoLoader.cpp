@@ -104,12 +104,8 @@ std::vector<std::unique_ptr<UpgradeSo>> UpgradeSoLoader::Read(std::string_view t
                                                               std::map<std::string, std::string>& knownGuids,
                                                               std::vector<std::string>& faults)
 {
-    std::vector<std::unique_ptr<UpgradeSo>> upgrades;
-    ContentReader reader(file);
-    if (reader.LoadText(text))
-        upgrades = ReadDocument(reader, knownGuids);
-    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
-    return upgrades;
+    return ContentReader::ReadText(text, file, faults,
+                                   [&](ContentReader& reader) { return ReadDocument(reader, knownGuids); });
 }
 
 bool UpgradeSoLoader::Load(const std::filesystem::path& contentDirectory)
@@ -133,17 +129,14 @@ bool UpgradeSoLoader::Load(const std::filesystem::path& contentDirectory)
     std::vector<std::unique_ptr<UpgradeSo>> upgrades;
     for (const std::filesystem::path& path : files)
     {
-        ContentReader reader("content/" + std::string(UpgradesDirectory) + "/" + path.filename().string());
-        std::vector<std::unique_ptr<UpgradeSo>> read;
-        if (reader.LoadFile(path))
-            read = ReadDocument(reader, knownGuids);
-        faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
+        std::vector<std::unique_ptr<UpgradeSo>> read =
+            ContentReader::ReadFile(contentDirectory, std::string(UpgradesDirectory) + "/" + path.filename().string(),
+                                    faults, [&](ContentReader& reader) { return ReadDocument(reader, knownGuids); });
         std::move(read.begin(), read.end(), std::back_inserter(upgrades));
     }
     if (!faults.empty())
     {
-        for (const std::string& fault : faults)
-            Engine::Log::Error(fault);
+        ContentReader::LogFaults(faults);
         return false;
     }
     for (std::unique_ptr<UpgradeSo>& upgrade : upgrades)

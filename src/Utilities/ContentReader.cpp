@@ -168,6 +168,11 @@ void ContentReader::Fault(const std::string& asset, const std::string& field, co
 
 void ContentReader::LogFaults() const
 {
+    LogFaults(faults);
+}
+
+void ContentReader::LogFaults(const std::vector<std::string>& faults)
+{
     for (const std::string& fault : faults)
         Engine::Log::Error(fault);
 }

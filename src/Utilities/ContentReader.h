@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/DataAssets.h"
 #include "src/Utilities/ContentFields.h"
 
 #include <array>
@@ -86,8 +87,46 @@ public:
     const std::vector<std::string>& Faults() const { return faults; }
     // Each fault as an error line of the engine's log.
     void LogFaults() const;
+    static void LogFaults(const std::vector<std::string>& faults);
+
+    // What every loader does with one file: parse `text` (named `file` in faults), hand the reader to `read` when it
+    // parses, append the reader's faults to `faults`, and return what `read` returned (a default value when the
+    // text did not parse). `read` takes the reader.
+    template <class Read>
+    static auto ReadText(std::string_view text, const std::string& file, std::vector<std::string>& faults, Read&& read)
+    {
+        ContentReader reader(file);
+        return reader.ReadLoaded(reader.LoadText(text), faults, read);
+    }
+    // The same for content/<relative> under `contentDirectory`, named "content/<relative>" in faults.
+    template <class Read>
+    static auto ReadFile(const std::filesystem::path& contentDirectory, std::string_view relative,
+                         std::vector<std::string>& faults, Read&& read)
+    {
+        ContentReader reader("content/" + std::string(relative));
+        return reader.ReadLoaded(reader.LoadFile(contentDirectory / relative), faults, read);
+    }
 
 private:
+    template <class Read> auto ReadLoaded(bool loaded, std::vector<std::string>& out, Read& read)
+    {
+        using Result = std::invoke_result_t<Read&, ContentReader&>;
+        if constexpr (std::is_void_v<Result>)
+        {
+            if (loaded)
+                read(*this);
+            out.insert(out.end(), faults.begin(), faults.end());
+        }
+        else
+        {
+            Result result{};
+            if (loaded)
+                result = read(*this);
+            out.insert(out.end(), faults.begin(), faults.end());
+            return result;
+        }
+    }
+
     std::string file;
     std::unique_ptr<nlohmann::json> root;
     std::vector<std::string> faults;
@@ -172,6 +211,13 @@ private:
     std::string assetName;
     std::string path;
 };
+
+// The first loaded asset of type T (the one asset a file loads), or nullptr before its content is loaded.
+template <class T> T* LoadedAsset()
+{
+    const std::vector<T*> loaded = Engine::DataAssets::FindAll<T>();
+    return loaded.empty() ? nullptr : loaded.front();
+}
 
 // A loader's checks across records, one callable per record type, for ContentAsset::ReadFields.
 template <class... Check> struct ContentChecks : Check...

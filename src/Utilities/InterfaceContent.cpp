@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DataAssets.h"
-#include "engine/core/Log.h"
 #include "src/Utilities/ContentReader.h"
 
 namespace Corvanta::Utilities
@@ -12,24 +11,20 @@ namespace Corvanta::Utilities
 namespace
 {
 
-std::unique_ptr<InterfaceSettings> ReadSettings(ContentReader& reader, bool loaded, std::vector<std::string>& faults)
+std::unique_ptr<InterfaceSettings> ReadSettings(ContentReader& reader)
 {
     auto data = std::make_unique<InterfaceSettings>();
     data->SetName("InterfaceSettings");
-    if (loaded)
-    {
-        ContentAsset root = reader.RootAsset();
-        root.ReadFields(*data);
-        if (data->cardMaxWidth < data->cardMinWidth)
-            root.Fault("cardMaxWidth", "must not be below cardMinWidth");
-        if (data->pinchSensitivityMax < data->pinchSensitivityMin)
-            root.Fault("pinchSensitivityMax", "must not be below pinchSensitivityMin");
-        if (data->panelMaxWidth < data->panelMinWidth)
-            root.Fault("panelMaxWidth", "must not be below panelMinWidth");
-        if (data->panelMaxHeight < data->panelMinHeight)
-            root.Fault("panelMaxHeight", "must not be below panelMinHeight");
-    }
-    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
+    ContentAsset root = reader.RootAsset();
+    root.ReadFields(*data);
+    if (data->cardMaxWidth < data->cardMinWidth)
+        root.Fault("cardMaxWidth", "must not be below cardMinWidth");
+    if (data->pinchSensitivityMax < data->pinchSensitivityMin)
+        root.Fault("pinchSensitivityMax", "must not be below pinchSensitivityMin");
+    if (data->panelMaxWidth < data->panelMinWidth)
+        root.Fault("panelMaxWidth", "must not be below panelMinWidth");
+    if (data->panelMaxHeight < data->panelMinHeight)
+        root.Fault("panelMaxHeight", "must not be below panelMinHeight");
     if (!reader.Ok())
         return nullptr;
     return data;
@@ -40,21 +35,17 @@ std::unique_ptr<InterfaceSettings> ReadSettings(ContentReader& reader, bool load
 std::unique_ptr<InterfaceSettings> InterfaceContent::Read(std::string_view text, const std::string& file,
                                                           std::vector<std::string>& faults)
 {
-    ContentReader reader(file);
-    const bool loaded = reader.LoadText(text);
-    return ReadSettings(reader, loaded, faults);
+    return ContentReader::ReadText(text, file, faults, ReadSettings);
 }
 
 bool InterfaceContent::Load(const std::filesystem::path& contentDirectory)
 {
-    ContentReader reader("content/" + std::string(InterfaceFile));
-    const bool loaded = reader.LoadFile(contentDirectory / InterfaceFile);
     std::vector<std::string> faults;
-    std::unique_ptr<InterfaceSettings> data = ReadSettings(reader, loaded, faults);
+    std::unique_ptr<InterfaceSettings> data =
+        ContentReader::ReadFile(contentDirectory, InterfaceFile, faults, ReadSettings);
     if (!data)
     {
-        for (const std::string& fault : faults)
-            Engine::Log::Error(fault);
+        ContentReader::LogFaults(faults);
         return false;
     }
     Engine::DataAssets::Add(std::move(data));
@@ -63,8 +54,7 @@ bool InterfaceContent::Load(const std::filesystem::path& contentDirectory)
 
 InterfaceSettings* InterfaceContent::Loaded()
 {
-    const std::vector<InterfaceSettings*> loaded = Engine::DataAssets::FindAll<InterfaceSettings>();
-    return loaded.empty() ? nullptr : loaded.front();
+    return LoadedAsset<InterfaceSettings>();
 }
 
 } // namespace Corvanta::Utilities

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DataAssets.h"
-#include "engine/core/Log.h"
+#include "src/UpgradeSystem/StatMapContent.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
 #include "src/Utilities/ContentReader.h"
 
@@ -21,6 +21,7 @@ using Corvanta::Utilities::ContentAsset;
 using Corvanta::Utilities::ContentReader;
 using QvrScriptables::QvrBuildingData;
 using QvrScriptables::QvrMinigameData;
+using UpgradeSystem::StatMapContent;
 using UpgradeSystem::StatType;
 using UpgradeSystem::UpgradableStat;
 
@@ -48,53 +49,31 @@ template <class Check> void Number(ContentAsset& asset, std::string_view field, 
     out = static_cast<float>(number);
 }
 
-struct StatRule
+// The minigame's stats carry no colour flag, so only "baseValue" and "Floored" are fields.
+void Stats(ContentAsset& asset, std::span<const StatMapContent::Rule> rules, std::map<StatType, UpgradableStat>& out)
 {
-    std::string_view name;
-    StatType type;
-};
-
-// A map of stat names to { "baseValue": n } holding every stat of `rules` and no other; a base value below 0 (or
-// at 0 when `positive`) is a fault. Its stats carry no colour flag, so only "baseValue" and "Floored" are fields.
-void Stats(ContentAsset& asset, std::string_view field, std::span<const StatRule> rules, bool positive,
-           std::map<StatType, UpgradableStat>& out)
-{
-    std::vector<std::string_view> names;
-    for (const StatRule& rule : rules)
-        names.push_back(rule.name);
-    asset.NamedObjects(field, names, "not one of this component's stats", "must map stat names to stats",
-                       [&](size_t index, ContentAsset& entry)
-                       {
-                           entry.AllowFields({"baseValue", "Floored"});
-                           UpgradableStat stat;
-                           stat.Floored = entry.Bool("Floored", false);
-                           if (entry.Require("baseValue"))
-                           {
-                               const double value = entry.Number("baseValue", std::numeric_limits<double>::quiet_NaN());
-                               if (!std::isnan(value) && (positive ? !(value > 0.0) : value < 0.0))
-                                   entry.Fault("baseValue", positive ? "must be above 0" : "must not be below 0");
-                               else if (!std::isnan(value))
-                                   stat.baseValue = value;
-                           }
-                           stat.CacheStat();
-                           out[rules[index].type] = stat;
-                       });
+    StatMapContent::Read(asset, "UpgradableStats", rules, "not one of this component's stats",
+                         StatMapContent::Fields::WithoutColourFlag, out);
 }
 
-constexpr StatRule ProductionManagerStats[] = {
-    {"QvrAutoResearch", StatType::QvrAutoResearch},
-    {"StartingQvrAssemblyLines", StatType::StartingQvrAssemblyLines},
-    {"StartingQvrAiManagers", StatType::StartingQvrAiManagers},
-    {"StartingQvrServers", StatType::StartingQvrServers},
-    {"StartingQvrDataCenters", StatType::StartingQvrDataCenters},
-    {"StartingQvrPlanets", StatType::StartingQvrPlanets},
+constexpr const char* NotBelowZero = "must not be below 0";
+
+constexpr StatMapContent::Rule ProductionManagerStats[] = {
+    {"QvrAutoResearch", StatType::QvrAutoResearch, 0.0, false, NotBelowZero},
+    {"StartingQvrAssemblyLines", StatType::StartingQvrAssemblyLines, 0.0, false, NotBelowZero},
+    {"StartingQvrAiManagers", StatType::StartingQvrAiManagers, 0.0, false, NotBelowZero},
+    {"StartingQvrServers", StatType::StartingQvrServers, 0.0, false, NotBelowZero},
+    {"StartingQvrDataCenters", StatType::StartingQvrDataCenters, 0.0, false, NotBelowZero},
+    {"StartingQvrPlanets", StatType::StartingQvrPlanets, 0.0, false, NotBelowZero},
 };
 
-constexpr StatRule BotManagerStats[] = {
-    {"QvrPanelLifetime", StatType::QvrPanelLifetime},
-    {"QvrResearchPerBot", StatType::QvrResearchPerBot},
-    {"QvrCashMultiplier", StatType::QvrCashMultiplier},
-    {"QvrScienceMultiplier", StatType::QvrScienceMultiplier},
+// Every rate of the bots multiplies by these, so none may be 0.
+constexpr const char* AboveZero = "must be above 0";
+constexpr StatMapContent::Rule BotManagerStats[] = {
+    {"QvrPanelLifetime", StatType::QvrPanelLifetime, 0.0, true, AboveZero},
+    {"QvrResearchPerBot", StatType::QvrResearchPerBot, 0.0, true, AboveZero},
+    {"QvrCashMultiplier", StatType::QvrCashMultiplier, 0.0, true, AboveZero},
+    {"QvrScienceMultiplier", StatType::QvrScienceMultiplier, 0.0, true, AboveZero},
 };
 
 void ReadBuildingsFile(ContentReader& reader, QvrContent::Assets& out)
@@ -192,14 +171,13 @@ void ReadMinigameFile(ContentReader& reader, QvrContent::Assets& out)
     {
         driver->AllowFields({"tags", "UpgradableStats"});
         data->productionManagerTags = driver->Strings("tags", data->productionManagerTags);
-        Stats(*driver, "UpgradableStats", ProductionManagerStats, false, data->productionManagerStats);
+        Stats(*driver, ProductionManagerStats, data->productionManagerStats);
     }
     if (auto bots = nested("botManager"))
     {
         bots->AllowFields({"tags", "UpgradableStats", "secretReveals"});
         data->botManagerTags = bots->Strings("tags", data->botManagerTags);
-        // Every rate of the bots multiplies by these, so none may be 0.
-        Stats(*bots, "UpgradableStats", BotManagerStats, true, data->botManagerStats);
+        Stats(*bots, BotManagerStats, data->botManagerStats);
         if (bots->Require("secretReveals"))
         {
             data->secretReveals = bots->Strings("secretReveals");
@@ -221,46 +199,33 @@ void ReadMinigameFile(ContentReader& reader, QvrContent::Assets& out)
     out.minigame = std::move(data);
 }
 
-void ReadText(std::string_view text, const std::string& file, QvrContent::Assets& out, std::vector<std::string>& faults,
-              void (*read)(ContentReader&, QvrContent::Assets&))
-{
-    ContentReader reader(file);
-    if (reader.LoadText(text))
-        read(reader, out);
-    faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
-}
-
 } // namespace
 
 void QvrContent::ReadBuildings(std::string_view text, const std::string& file, Assets& out,
                                std::vector<std::string>& faults)
 {
-    ReadText(text, file, out, faults, &ReadBuildingsFile);
+    ContentReader::ReadText(text, file, faults, [&](ContentReader& reader) { ReadBuildingsFile(reader, out); });
 }
 
 void QvrContent::ReadMinigame(std::string_view text, const std::string& file, Assets& out,
                               std::vector<std::string>& faults)
 {
-    ReadText(text, file, out, faults, &ReadMinigameFile);
+    ContentReader::ReadText(text, file, faults, [&](ContentReader& reader) { ReadMinigameFile(reader, out); });
 }
 
 bool QvrContent::Load(const std::filesystem::path& contentDirectory)
 {
     Assets assets;
     std::vector<std::string> faults;
-    const auto readOne = [&](std::string_view relative, void (*read)(ContentReader&, Assets&))
-    {
-        ContentReader reader("content/" + std::string(relative));
-        if (reader.LoadFile(contentDirectory / relative))
-            read(reader, assets);
-        faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
+    const auto readOne = [&](std::string_view relative, void (*read)(ContentReader&, Assets&)) {
+        ContentReader::ReadFile(contentDirectory, relative, faults,
+                                [&](ContentReader& reader) { read(reader, assets); });
     };
     readOne(BuildingsFile, &ReadBuildingsFile);
     readOne(MinigameFile, &ReadMinigameFile);
     if (!faults.empty() || !assets.minigame)
     {
-        for (const std::string& fault : faults)
-            Engine::Log::Error(fault);
+        ContentReader::LogFaults(faults);
         return false;
     }
     for (auto& asset : assets.buildings)
@@ -276,8 +241,7 @@ QvrBuildingData* QvrContent::LoadedBuilding(std::string_view role)
 
 QvrMinigameData* QvrContent::LoadedMinigame()
 {
-    const std::vector<QvrMinigameData*> assets = Engine::DataAssets::FindAll<QvrMinigameData>();
-    return assets.empty() ? nullptr : assets.front();
+    return Corvanta::Utilities::LoadedAsset<QvrMinigameData>();
 }
 
 } // namespace ChronicleArchivesNamespace::Quorvane

@@ -1,7 +1,6 @@
 #include "src/EnginesOfExpansionNamespace/Engines/EnergyAmplifier.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/Time.h"
 #include "src/EnginesOfExpansionNamespace/EnginesOfExpansionStaticReferences.h"
@@ -19,39 +18,13 @@ using ::Corvanta::Utilities::Format;
 using Refs = EnginesOfExpansionStaticReferences;
 using UpgradeSystem::StatType;
 
-EnergyAmplifier::EnergyAmplifier() = default;
-
-void EnergyAmplifier::SetUpSpecificVariables()
+EnergyAmplifier::EnergyAmplifier() : ChargeEngine("EoEEA")
 {
-    SetUpStat(StatType::EoERequiredCharge, _baseCharge);
-    SetUpStat(StatType::EoEBaseDuration, _baseDuration);
-    SetUpStat(StatType::EoEBuffValue, _baseBuff);
-}
-
-double EnergyAmplifier::RequiredCharge()
-{
-    // Without the stat the Amplifier never fills.
-    return StatOr(StatType::EoERequiredCharge, std::numeric_limits<double>::max());
-}
-
-double EnergyAmplifier::BuffDuration()
-{
-    return StatOr(StatType::EoEBaseDuration, 0.0);
 }
 
 double EnergyAmplifier::CurrentBuffValue()
 {
     return Refs::EnergyAmplifierBuffActive() ? StatOr(StatType::EoEBuffValue, 1.0) : 1.0;
-}
-
-bool EnergyAmplifier::Affordable() const
-{
-    return Refs::Chronotons() >= cost;
-}
-
-std::string EnergyAmplifier::AffordableString() const
-{
-    return Affordable() ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
 }
 
 double EnergyAmplifier::ToConsume() const

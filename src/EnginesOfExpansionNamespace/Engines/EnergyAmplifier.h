@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "src/EnginesOfExpansionNamespace/Engines/UpgradableFacility.h"
+#include "src/EnginesOfExpansionNamespace/Engines/ChargeEngine.h"
 
 namespace EnginesOfExpansionNamespace::Engines
 {
@@ -15,37 +15,21 @@ namespace EnginesOfExpansionNamespace::Engines
 // Bought once with Chronotons; charges by consuming 1% of the Chronoton stock per scaled second and, when full, runs
 // a timed buff on the Time Core's production. A three-state button switches charging off, on with activation by
 // hand, or on with activation by itself.
-class EnergyAmplifier : public UpgradableFacility
+class EnergyAmplifier : public ChargeEngine
 {
 public:
     EnergyAmplifier();
 
-    double cost = 0.0;
     // The buff counts down in real frame time; when false, in the scaled step.
     bool useRealTime = true;
-    Engine::Ref<Engine::Text> chargeText;
     Engine::Ref<Engine::Text> autoText;
-    Engine::Ref<Engine::Text> costAndDescriptionText;
-    Engine::Ref<Engine::Text> buyAndActivateButtonText;
     Engine::Ref<Engine::Button> autoButton;
-    Engine::Ref<Engine::Button> buyAndActivateButton;
-    Engine::Ref<Engine::Image> progressBar;
-    std::vector<std::string> tags{"EoEEA"};
-    double _baseCharge = 50.0;
-    double _baseDuration = 15.0;
-    double _baseBuff = 2.0;
 
-    const std::vector<std::string>& FacilityTags() const override { return tags; }
-    void SetUpSpecificVariables() override;
     void Produce(float deltaTime) override;
     void UpdateUI() override;
 
-    double RequiredCharge();
-    double BuffDuration();
     // The buff stat while the buff runs, else 1.
     double CurrentBuffValue();
-    bool Affordable() const;
-    std::string AffordableString() const;
     double ToConsume() const;
 
     void ActivateBuff();

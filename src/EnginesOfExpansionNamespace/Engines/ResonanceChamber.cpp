@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -20,38 +19,16 @@ using ::Corvanta::Utilities::Format;
 using Refs = EnginesOfExpansionStaticReferences;
 using UpgradeSystem::StatType;
 
-ResonanceChamber::ResonanceChamber() = default;
-
-void ResonanceChamber::SetUpSpecificVariables()
+ResonanceChamber::ResonanceChamber() : ChargeEngine("EoERC")
 {
-    SetUpStat(StatType::EoERequiredCharge, _baseCharge);
-    SetUpStat(StatType::EoEBaseDuration, _baseDuration);
-    SetUpStat(StatType::EoEBuffValue, _baseBuff);
-}
-
-double ResonanceChamber::RequiredCharge()
-{
-    return StatOr(StatType::EoERequiredCharge, std::numeric_limits<double>::max());
-}
-
-double ResonanceChamber::BuffDuration()
-{
-    return StatOr(StatType::EoEBaseDuration, 0.0);
+    cost = 1000000.0;
+    // The buff's strength is the saved multiplier; this stat is read by nothing.
+    _baseBuff = 1.0;
 }
 
 double ResonanceChamber::CurrentBuffValue() const
 {
     return Refs::ResonanceChamberBuffActive() ? Refs::ResonanceMultiplier() : 1.0;
-}
-
-bool ResonanceChamber::Affordable() const
-{
-    return Refs::Chronotons() >= cost;
-}
-
-std::string ResonanceChamber::AffordableString() const
-{
-    return Affordable() ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
 }
 
 double ResonanceChamber::ToConsume() const

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "src/EnginesOfExpansionNamespace/Engines/UpgradableFacility.h"
+#include "src/EnginesOfExpansionNamespace/Engines/ChargeEngine.h"
 
 namespace EnginesOfExpansionNamespace::Engines
 {
@@ -17,18 +17,12 @@ namespace EnginesOfExpansionNamespace::Engines
 // Bought once with Chronotons; charges by consuming 1% of the Chronoton stock per scaled second and, when full,
 // swings a pendulum in real time until the player stops it. Where it stops sets a buff of 2, 3 or 5 on the Time
 // Core's and the Drill's production; a stop in the central band is the perfect score that opens the next realm.
-class ResonanceChamber : public UpgradableFacility
+class ResonanceChamber : public ChargeEngine
 {
 public:
     ResonanceChamber();
 
-    double cost = 1000000.0;
     bool useRealTime = true;
-    Engine::Ref<Engine::Text> chargeText;
-    Engine::Ref<Engine::Text> costAndDescriptionText;
-    Engine::Ref<Engine::Text> buyAndActivateButtonText;
-    Engine::Ref<Engine::Button> buyAndActivateButton;
-    Engine::Ref<Engine::Image> progressBar;
     Engine::Ref<Engine::GameObject> miniGamePanel;
     // Its range is expected to cover 0 to 1: the bands are absolute values.
     Engine::Ref<Engine::Slider> pendulumSlider;
@@ -37,23 +31,12 @@ public:
     float _pendulumDirection = 1.0f;
     // Not saved: after a reload the full charge starts the pendulum again at the next running step.
     bool _isMiniGameActive = false;
-    std::vector<std::string> tags{"EoERC"};
-    double _baseCharge = 50.0;
-    double _baseDuration = 15.0;
-    // The buff's strength is the saved multiplier; this stat is read by nothing.
-    double _baseBuff = 1.0;
 
-    const std::vector<std::string>& FacilityTags() const override { return tags; }
-    void SetUpSpecificVariables() override;
     void Produce(float deltaTime) override;
     void UpdateUI() override;
 
-    double RequiredCharge();
-    double BuffDuration();
     // The saved multiplier while the buff runs, else 1.
     double CurrentBuffValue() const;
-    bool Affordable() const;
-    std::string AffordableString() const;
     double ToConsume() const;
 
     void StartMiniGame();

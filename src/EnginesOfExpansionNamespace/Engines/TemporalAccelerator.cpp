@@ -1,7 +1,6 @@
 #include "src/EnginesOfExpansionNamespace/Engines/TemporalAccelerator.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/Log.h"
 #include "src/EnginesOfExpansionNamespace/Engines/ChronotonDrill.h"
@@ -20,34 +19,9 @@ using ::Corvanta::Utilities::CalcUtils;
 using Refs = EnginesOfExpansionStaticReferences;
 using UpgradeSystem::StatType;
 
-TemporalAccelerator::TemporalAccelerator() = default;
-
-void TemporalAccelerator::SetUpSpecificVariables()
+TemporalAccelerator::TemporalAccelerator() : ChargeEngine("EoETA")
 {
-    SetUpStat(StatType::EoERequiredCharge, _baseCharge);
-    SetUpStat(StatType::EoEBaseDuration, _baseDuration);
-    SetUpStat(StatType::EoEBuffValue, _baseBuff);
-}
-
-double TemporalAccelerator::RequiredCharge()
-{
-    return StatOr(StatType::EoERequiredCharge, std::numeric_limits<double>::max());
-}
-
-double TemporalAccelerator::BuffDuration()
-{
-    // Without the stat a jump has length 0.
-    return StatOr(StatType::EoEBaseDuration, 0.0);
-}
-
-bool TemporalAccelerator::Affordable() const
-{
-    return Refs::Chronotons() >= cost;
-}
-
-std::string TemporalAccelerator::AffordableString() const
-{
-    return Affordable() ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
+    _baseCharge = 10.0;
 }
 
 void TemporalAccelerator::Produce(float deltaTime)
