@@ -95,13 +95,13 @@ void ReadPacksDocument(ContentReader& reader, ArchiveData& out)
 void ArchiveContent::ReadCards(std::string_view text, const std::string& file, ArchiveData& out,
                                std::vector<std::string>& faults)
 {
-    ContentReader::ReadText(text, file, faults, [&](ContentReader& reader) { ReadCardsDocument(reader, out); });
+    ContentReader::ReadText(text, file, faults, ReadCardsDocument, out);
 }
 
 void ArchiveContent::ReadPacks(std::string_view text, const std::string& file, ArchiveData& out,
                                std::vector<std::string>& faults)
 {
-    ContentReader::ReadText(text, file, faults, [&](ContentReader& reader) { ReadPacksDocument(reader, out); });
+    ContentReader::ReadText(text, file, faults, ReadPacksDocument, out);
 }
 
 bool ArchiveContent::Load(const std::filesystem::path& contentDirectory)
@@ -109,10 +109,8 @@ bool ArchiveContent::Load(const std::filesystem::path& contentDirectory)
     auto data = std::make_unique<ArchiveData>();
     data->SetName(std::string(AssetName));
     std::vector<std::string> faults;
-    ContentReader::ReadFile(contentDirectory, CardsFile, faults,
-                            [&](ContentReader& reader) { ReadCardsDocument(reader, *data); });
-    ContentReader::ReadFile(contentDirectory, PacksFile, faults,
-                            [&](ContentReader& reader) { ReadPacksDocument(reader, *data); });
+    ContentReader::ReadFile(contentDirectory, CardsFile, faults, ReadCardsDocument, *data);
+    ContentReader::ReadFile(contentDirectory, PacksFile, faults, ReadPacksDocument, *data);
     if (!faults.empty())
     {
         ContentReader::LogFaults(faults);

@@ -65,25 +65,21 @@ void ReadResurgenceFile(ContentReader& reader, FoundationContent::Assets& out)
 void FoundationContent::ReadBuildings(std::string_view text, const std::string& file, Assets& out,
                                       std::vector<std::string>& faults)
 {
-    ContentReader::ReadText(text, file, faults, [&](ContentReader& reader) { ReadBuildingsFile(reader, out); });
+    ContentReader::ReadText(text, file, faults, ReadBuildingsFile, out);
 }
 
 void FoundationContent::ReadResurgenceEntries(std::string_view text, const std::string& file, Assets& out,
                                               std::vector<std::string>& faults)
 {
-    ContentReader::ReadText(text, file, faults, [&](ContentReader& reader) { ReadResurgenceFile(reader, out); });
+    ContentReader::ReadText(text, file, faults, ReadResurgenceFile, out);
 }
 
 bool FoundationContent::Load(const std::filesystem::path& contentDirectory)
 {
     Assets assets;
     std::vector<std::string> faults;
-    const auto readOne = [&](std::string_view relative, void (*read)(ContentReader&, Assets&)) {
-        ContentReader::ReadFile(contentDirectory, relative, faults,
-                                [&](ContentReader& reader) { read(reader, assets); });
-    };
-    readOne(BuildingsFile, &ReadBuildingsFile);
-    readOne(ResurgenceFile, &ReadResurgenceFile);
+    ContentReader::ReadFile(contentDirectory, BuildingsFile, faults, ReadBuildingsFile, assets);
+    ContentReader::ReadFile(contentDirectory, ResurgenceFile, faults, ReadResurgenceFile, assets);
 
     if (!faults.empty())
     {

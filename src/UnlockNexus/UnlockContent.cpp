@@ -159,7 +159,7 @@ std::unique_ptr<UnlockTreeData> ReadTree(ContentReader& reader, std::vector<std:
 std::unique_ptr<UnlockTreeData> UnlockContent::Read(std::string_view text, const std::string& file,
                                                     std::vector<std::string>& faults)
 {
-    return ContentReader::ReadText(text, file, faults, [&](ContentReader& reader) { return ReadTree(reader, faults); });
+    return ContentReader::ReadText(text, file, faults, ReadTree, faults);
 }
 
 std::vector<UnlockContent::KeyReference> UnlockContent::KeyReferences()
@@ -235,8 +235,8 @@ bool UnlockContent::Load(const std::filesystem::path& contentDirectory)
 {
     const std::string file = FileName();
     std::vector<std::string> faults;
-    std::unique_ptr<UnlockTreeData> tree = ContentReader::ReadFile(
-        contentDirectory, UnlocksFile, faults, [&](ContentReader& reader) { return ReadTree(reader, faults); });
+    std::unique_ptr<UnlockTreeData> tree =
+        ContentReader::ReadFile(contentDirectory, UnlocksFile, faults, ReadTree, faults);
     if (tree)
     {
         CheckKeyReferences(*tree, KeyReferences(), file, faults);

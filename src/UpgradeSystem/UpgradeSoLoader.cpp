@@ -104,8 +104,7 @@ std::vector<std::unique_ptr<UpgradeSo>> UpgradeSoLoader::Read(std::string_view t
                                                               std::map<std::string, std::string>& knownGuids,
                                                               std::vector<std::string>& faults)
 {
-    return ContentReader::ReadText(text, file, faults,
-                                   [&](ContentReader& reader) { return ReadDocument(reader, knownGuids); });
+    return ContentReader::ReadText(text, file, faults, ReadDocument, knownGuids);
 }
 
 bool UpgradeSoLoader::Load(const std::filesystem::path& contentDirectory)
@@ -131,7 +130,7 @@ bool UpgradeSoLoader::Load(const std::filesystem::path& contentDirectory)
     {
         std::vector<std::unique_ptr<UpgradeSo>> read =
             ContentReader::ReadFile(contentDirectory, std::string(UpgradesDirectory) + "/" + path.filename().string(),
-                                    faults, [&](ContentReader& reader) { return ReadDocument(reader, knownGuids); });
+                                    faults, ReadDocument, knownGuids);
         std::move(read.begin(), read.end(), std::back_inserter(upgrades));
     }
     if (!faults.empty())

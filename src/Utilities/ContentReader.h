@@ -89,39 +89,41 @@ public:
     void LogFaults() const;
     static void LogFaults(const std::vector<std::string>& faults);
 
-    // What every loader does with one file: parse `text` (named `file` in faults), hand the reader to `read` when it
-    // parses, append the reader's faults to `faults`, and return what `read` returned (a default value when the
-    // text did not parse). `read` takes the reader.
-    template <class Read>
-    static auto ReadText(std::string_view text, const std::string& file, std::vector<std::string>& faults, Read&& read)
+    // What every loader does with one file: parse `text` (named `file` in faults), call `read(reader, more...)` when
+    // it parses, append the reader's faults to `faults`, and return what `read` returned (a default value when the
+    // text did not parse).
+    template <class Read, class... More>
+    static auto ReadText(std::string_view text, const std::string& file, std::vector<std::string>& faults, Read&& read,
+                         More&... more)
     {
         ContentReader reader(file);
-        return reader.ReadLoaded(reader.LoadText(text), faults, read);
+        return reader.ReadLoaded(reader.LoadText(text), faults, read, more...);
     }
     // The same for content/<relative> under `contentDirectory`, named "content/<relative>" in faults.
-    template <class Read>
+    template <class Read, class... More>
     static auto ReadFile(const std::filesystem::path& contentDirectory, std::string_view relative,
-                         std::vector<std::string>& faults, Read&& read)
+                         std::vector<std::string>& faults, Read&& read, More&... more)
     {
         ContentReader reader("content/" + std::string(relative));
-        return reader.ReadLoaded(reader.LoadFile(contentDirectory / relative), faults, read);
+        return reader.ReadLoaded(reader.LoadFile(contentDirectory / relative), faults, read, more...);
     }
 
 private:
-    template <class Read> auto ReadLoaded(bool loaded, std::vector<std::string>& out, Read& read)
+    template <class Read, class... More>
+    auto ReadLoaded(bool loaded, std::vector<std::string>& out, Read& read, More&... more)
     {
-        using Result = std::invoke_result_t<Read&, ContentReader&>;
+        using Result = std::invoke_result_t<Read&, ContentReader&, More&...>;
         if constexpr (std::is_void_v<Result>)
         {
             if (loaded)
-                read(*this);
+                read(*this, more...);
             out.insert(out.end(), faults.begin(), faults.end());
         }
         else
         {
             Result result{};
             if (loaded)
-                result = read(*this);
+                result = read(*this, more...);
             out.insert(out.end(), faults.begin(), faults.end());
             return result;
         }

@@ -204,25 +204,21 @@ void ReadMinigameFile(ContentReader& reader, QvrContent::Assets& out)
 void QvrContent::ReadBuildings(std::string_view text, const std::string& file, Assets& out,
                                std::vector<std::string>& faults)
 {
-    ContentReader::ReadText(text, file, faults, [&](ContentReader& reader) { ReadBuildingsFile(reader, out); });
+    ContentReader::ReadText(text, file, faults, ReadBuildingsFile, out);
 }
 
 void QvrContent::ReadMinigame(std::string_view text, const std::string& file, Assets& out,
                               std::vector<std::string>& faults)
 {
-    ContentReader::ReadText(text, file, faults, [&](ContentReader& reader) { ReadMinigameFile(reader, out); });
+    ContentReader::ReadText(text, file, faults, ReadMinigameFile, out);
 }
 
 bool QvrContent::Load(const std::filesystem::path& contentDirectory)
 {
     Assets assets;
     std::vector<std::string> faults;
-    const auto readOne = [&](std::string_view relative, void (*read)(ContentReader&, Assets&)) {
-        ContentReader::ReadFile(contentDirectory, relative, faults,
-                                [&](ContentReader& reader) { read(reader, assets); });
-    };
-    readOne(BuildingsFile, &ReadBuildingsFile);
-    readOne(MinigameFile, &ReadMinigameFile);
+    ContentReader::ReadFile(contentDirectory, BuildingsFile, faults, ReadBuildingsFile, assets);
+    ContentReader::ReadFile(contentDirectory, MinigameFile, faults, ReadMinigameFile, assets);
     if (!faults.empty() || !assets.minigame)
     {
         ContentReader::LogFaults(faults);

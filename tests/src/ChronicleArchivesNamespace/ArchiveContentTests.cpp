@@ -11,6 +11,7 @@
 #include "src/TimeManagement/TimelineContent.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
 #include "src/UpgradeSystem/UpgradeSoLoader.h"
+#include "tests/src/Utilities/ContentFaults.h"
 
 namespace
 {
@@ -54,6 +55,8 @@ const std::string GoodCards = R"({"cards": [
 const std::string GoodPacks = R"({"packs": [{"name": "Set One", "purchaseCost": 2,
     "cards": [{"card": "Ledger", "Rarity": 1, "Weight": 3}, {"card": "Compass", "Rarity": 200, "Weight": 1}]}]})";
 
+using ContentTests::HasFault;
+
 TEST_F(ArchiveContentTests, BrokenCardsAndPacksAreRefusedNamingFileAssetAndField)
 {
     EXPECT_TRUE(Faults(GoodCards, GoodPacks).empty());
@@ -95,9 +98,7 @@ TEST_F(ArchiveContentTests, BrokenCardsAndPacksAreRefusedNamingFileAssetAndField
     for (const Case& c : cases)
     {
         const std::vector<std::string> faults = Faults(c.cards, c.packs);
-        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(),
-                                [&](const std::string& f) { return f.find(c.fault) != std::string::npos; }))
-            << c.what << ": " << (faults.empty() ? "no fault" : faults.front());
+        EXPECT_TRUE(HasFault(faults, c.fault)) << c.what << ": " << (faults.empty() ? "no fault" : faults.front());
     }
 }
 

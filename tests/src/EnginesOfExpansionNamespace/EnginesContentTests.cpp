@@ -10,6 +10,7 @@
 #include "src/UpgradeSystem/UpgradeManager.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
 #include "src/UpgradeSystem/UpgradeSoLoader.h"
+#include "tests/src/Utilities/ContentFaults.h"
 
 namespace EnginesTests
 {
@@ -47,6 +48,8 @@ std::string Document(const std::string& engine, const std::string& record)
 }
 
 } // namespace
+
+using ContentTests::HasFault;
 
 TEST(EnginesContentTest, BrokenEngineValuesAreRefusedNamingFileAssetAndField)
 {
@@ -99,10 +102,7 @@ TEST(EnginesContentTest, BrokenEngineValuesAreRefusedNamingFileAssetAndField)
             continue;
         }
         ASSERT_FALSE(faults.empty());
-        bool found = false;
-        for (const std::string& fault : faults)
-            found = found || fault.find(c.fault) != std::string::npos;
-        EXPECT_TRUE(found) << faults.front();
+        EXPECT_TRUE(HasFault(faults, c.fault)) << faults.front();
     }
 
     std::vector<std::string> faults;

@@ -36,6 +36,22 @@ using ::Corvanta::SaveData::StaticReferences;
 using FopRefs = FoundationOfProgressNameSpace::FoundationOfProductionStaticReferences;
 using Refs = EnginesOfExpansionStaticReferences;
 
+// The driver's and the engines' references to each other, as the screen wires them.
+inline void WireEngines(EnginesOfExpansionProductionManager& driver, TimeCore& core, ChronotonDrill& drill,
+                        EnergyAmplifier& amplifier, TemporalAccelerator& accelerator, ResonanceChamber& chamber)
+{
+    driver.timeCore = &core;
+    driver.chronotonDrill = &drill;
+    driver.energyAmplifier = &amplifier;
+    driver.temporalAccelerator = &accelerator;
+    driver.resonanceChamber = &chamber;
+    core.energyAmplifier = &amplifier;
+    core.resonanceChamber = &chamber;
+    drill.resonanceChamber = &chamber;
+    accelerator.timeCore = &core;
+    accelerator.chronotonDrill = &drill;
+}
+
 // The five engines and their driver on a logic root, each with every text, button and bar it writes, on the engines
 // tab with the clock at 1. Values are round: the Time Core costs 100 (ratio 2), the charge engines 10 Chronotons.
 class EnginesTest : public RealmTests::RealmTest
@@ -95,16 +111,7 @@ protected:
 
     void Wire()
     {
-        driver->timeCore = core;
-        driver->chronotonDrill = drill;
-        driver->energyAmplifier = amplifier;
-        driver->temporalAccelerator = accelerator;
-        driver->resonanceChamber = chamber;
-        core->energyAmplifier = amplifier;
-        core->resonanceChamber = chamber;
-        drill->resonanceChamber = chamber;
-        accelerator->timeCore = core;
-        accelerator->chronotonDrill = drill;
+        WireEngines(*driver, *core, *drill, *amplifier, *accelerator, *chamber);
         for (LevelledEngine* engine : {static_cast<LevelledEngine*>(core), static_cast<LevelledEngine*>(drill)})
         {
             const std::string n = engine == core ? "Core" : "Drill";

@@ -6,29 +6,14 @@
 
 #include "engine/core/DataAssets.h"
 #include "engine/core/Paths.h"
-#include "src/EnginesOfExpansionNamespace/Engines/ChronotonDrill.h"
-#include "src/EnginesOfExpansionNamespace/Engines/EnergyAmplifier.h"
-#include "src/EnginesOfExpansionNamespace/Engines/ResonanceChamber.h"
-#include "src/EnginesOfExpansionNamespace/Engines/TemporalAccelerator.h"
-#include "src/EnginesOfExpansionNamespace/Engines/TimeCore.h"
 #include "src/EnginesOfExpansionNamespace/EnginesContent.h"
-#include "src/EnginesOfExpansionNamespace/EnginesOfExpansionProductionManager.h"
-#include "src/EnginesOfExpansionNamespace/EnginesOfExpansionStaticReferences.h"
 #include "src/EventHandler.h"
 #include "src/FoundationOfProgressNameSpace/FoundationContent.h"
+#include "tests/src/EnginesOfExpansionNamespace/EnginesFixture.h"
 #include "tests/src/FoundationOfProgressNameSpace/FoundationOnContent.h"
-#include "tests/src/RealmFixture.h"
 
 namespace EnginesTests
 {
-
-using namespace EnginesOfExpansionNamespace;
-using namespace EnginesOfExpansionNamespace::Engines;
-using ::Corvanta::SaveData::AutoButtonCycleState;
-using ::Corvanta::SaveData::SaveData;
-using ::Corvanta::SaveData::StaticReferences;
-using FopRefs = FoundationOfProgressNameSpace::FoundationOfProductionStaticReferences;
-using Refs = EnginesOfExpansionStaticReferences;
 
 class EnginesPlayabilityTests : public RealmTests::RealmTest
 {
@@ -61,16 +46,7 @@ protected:
         EnginesContent::Apply(*EnginesContent::Loaded("EnergyAmplifier"), *amplifier);
         EnginesContent::Apply(*EnginesContent::Loaded("TemporalAccelerator"), *accelerator);
         EnginesContent::Apply(*EnginesContent::Loaded("ResonanceChamber"), *chamber);
-        driver.timeCore = core;
-        driver.chronotonDrill = drill;
-        driver.energyAmplifier = amplifier;
-        driver.temporalAccelerator = accelerator;
-        driver.resonanceChamber = chamber;
-        core->energyAmplifier = amplifier;
-        core->resonanceChamber = chamber;
-        drill->resonanceChamber = chamber;
-        accelerator->timeCore = core;
-        accelerator->chronotonDrill = drill;
+        WireEngines(driver, *core, *drill, *amplifier, *accelerator, *chamber);
         // The pendulum swings along a slider of its own.
         auto& pendulum = scene.CreateObject<Engine::RectTransform>("Pendulum");
         chamber->miniGamePanel = &pendulum;

@@ -327,12 +327,7 @@ TEST_F(BuildingTests, NamesShakeWhileTimeStandsStill)
 {
     Row row;
     BuildingData& data = Generators();
-    Load(
-        [&](Engine::Scene& scene)
-        {
-            row = MakeRow(scene, "Generator");
-            AddTier<NebulaGenerator>(scene, data, &row);
-        });
+    LoadTierOnRow<NebulaGenerator>(data, row, "Generator");
     Steps(1);
     EXPECT_EQ(row.name->GetText(), "<shake>Nebula Generator") << "a fresh tree stores scale 0";
 
@@ -346,12 +341,7 @@ TEST_F(BuildingTests, RowTextsOfACreatingTier)
     Row row;
     BuildingData& data = Generators();
     data.Stat(StatType::FopProduction)->CacheStat();
-    Load(
-        [&](Engine::Scene& scene)
-        {
-            row = MakeRow(scene, "Generator");
-            AddTier<NebulaGenerator>(scene, data, &row);
-        });
+    LoadTierOnRow<NebulaGenerator>(data, row, "Generator");
     StaticReferences::SetTimeScale(1.0f);
     Refs::SetResurgenceProductionMultiplier(1.0);
     auto& own = Refs::FopBuildings().NebulaGenerator;
@@ -400,12 +390,7 @@ TEST_F(BuildingTests, RowTextsOfATierThatDoesNotCreate)
 {
     Row row;
     BuildingData& data = Data("Star Cradle", 1.0, 1.1, 1.0, 0.0, false);
-    Load(
-        [&](Engine::Scene& scene)
-        {
-            row = MakeRow(scene, "Cradle");
-            AddTier<StarCradle>(scene, data, &row);
-        });
+    LoadTierOnRow<StarCradle>(data, row, "Cradle");
     StaticReferences::SetTimeScale(1.0f);
     Refs::SetResurgenceProductionMultiplier(1.0);
     Steps(1);
@@ -462,12 +447,7 @@ TEST_F(BuildingTests, TheBuyButtonBuysInThePlayersModeAndRedrawsTheRow)
 {
     Row row;
     BuildingData& data = Generators();
-    Load(
-        [&](Engine::Scene& scene)
-        {
-            row = MakeRow(scene, "Generator");
-            AddTier<NebulaGenerator>(scene, data, &row);
-        });
+    LoadTierOnRow<NebulaGenerator>(data, row, "Generator");
     Steps(1);
     Refs::FopCurrencies().StellarParticles = 100.0;
     StaticReferences::SetPurchaseMode(SaveData::BuyMode::BuyMax);

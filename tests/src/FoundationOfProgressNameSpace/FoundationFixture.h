@@ -18,6 +18,7 @@
 #include "src/FoundationOfProgressNameSpace/BuildingScriptables/BuildingData.h"
 #include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
 #include "src/StaticReferences.h"
+#include "tests/src/FoundationOfProgressNameSpace/BuildingRowFixture.h"
 #include "tests/src/RealmFixture.h"
 
 namespace FoundationTests
@@ -57,44 +58,20 @@ protected:
         return *assets.back();
     }
 
-    // The texts and button of one row, as the screen builds them.
-    struct Row
+    // One row as the screen builds it, with the Foundation's two extra texts.
+    struct Row : RealmTests::BuildingRow
     {
-        BuildingReferences* references = nullptr;
-        Engine::GameObject* object = nullptr;
-        Engine::Text* name = nullptr;
-        Engine::Text* owned = nullptr;
-        Engine::Text* production = nullptr;
-        Engine::Text* cost = nullptr;
-        Engine::Text* buyText = nullptr;
         Engine::Text* additionalInfo = nullptr;
         Engine::Text* upgradesMath = nullptr;
-        Engine::Button* buyButton = nullptr;
     };
 
     static Row MakeRow(Engine::Scene& scene, const std::string& name)
     {
-        Row row;
-        row.object = &scene.CreateObject<Engine::RectTransform>(name + " Row");
-        row.references = &row.object->AddComponent<BuildingReferences>();
-        const auto text = [&](const char* part)
-        { return &scene.CreateObject<Engine::RectTransform>(part, row.object).AddComponent<Engine::Text>(); };
-        row.name = text("Name");
-        row.owned = text("Owned");
-        row.production = text("Production");
-        row.cost = text("Cost");
-        row.buyText = text("BuyText");
-        row.additionalInfo = text("AdditionalInfo");
-        row.upgradesMath = text("UpgradesMath");
-        row.buyButton = &scene.CreateObject<Engine::RectTransform>("Buy", row.object).AddComponent<Engine::Button>();
-        row.references->buildingNameAnimator = row.name;
-        row.references->owned = row.owned;
-        row.references->production = row.production;
-        row.references->cost = row.cost;
-        row.references->buyButtonText = row.buyText;
+        Row row{RealmTests::BuildingRow::Make(scene, name)};
+        row.additionalInfo = row.Part("AdditionalInfo");
+        row.upgradesMath = row.Part("UpgradesMath");
         row.references->additionalInfo = row.additionalInfo;
         row.references->upgradesMathBaseProduction = row.upgradesMath;
-        row.references->buyButton = row.buyButton;
         return row;
     }
 
@@ -106,6 +83,19 @@ protected:
         if (row)
             tier.buildingReferences = row->references;
         return tier;
+    }
+
+    // A scene of one tier drawing its row.
+    template <class Tier> static Tier& LoadTierOnRow(BuildingData& data, Row& row, const std::string& rowName)
+    {
+        Tier* tier = nullptr;
+        Load(
+            [&](Engine::Scene& scene)
+            {
+                row = MakeRow(scene, rowName);
+                tier = &AddTier<Tier>(scene, data, &row);
+            });
+        return *tier;
     }
 
     std::vector<std::unique_ptr<BuildingData>> assets;

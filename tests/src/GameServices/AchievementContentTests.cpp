@@ -3,6 +3,7 @@
 #include "engine/core/DataAssets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "tests/src/Utilities/ContentFaults.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -38,6 +39,8 @@ std::vector<std::string> FaultsOf(const nlohmann::json& document)
     EXPECT_EQ(data == nullptr, !faults.empty());
     return faults;
 }
+
+using ContentTests::HasFault;
 
 TEST(AchievementContent, TheAuthoredFileHoldsEveryKeyWithItsOwnIdentifier)
 {
@@ -84,10 +87,7 @@ TEST(AchievementContent, BrokenFilesNameEachFault)
         c.breakIt(document);
         const std::vector<std::string> faults = FaultsOf(document);
         ASSERT_FALSE(faults.empty()) << c.what;
-        bool found = false;
-        for (const std::string& fault : faults)
-            found = found || fault.find(c.fault) != std::string::npos;
-        EXPECT_TRUE(found) << c.what << ": " << faults.front();
+        EXPECT_TRUE(HasFault(faults, c.fault)) << c.what << ": " << faults.front();
     }
     EXPECT_TRUE(FaultsOf(AllSixteen()).empty());
 }

@@ -9,6 +9,7 @@
 #include "src/UnlockNexus/UnlockTreeData.h"
 #include "src/UpgradeSystem/CotUpgradeSO.h"
 #include "src/UpgradeSystem/RorUpgradeSO.h"
+#include "tests/src/Utilities/ContentFaults.h"
 
 namespace ResearchTests
 {
@@ -18,6 +19,8 @@ using RealmOfResearchNamespace::ResearchScriptables::ResearchPanelData;
 
 namespace
 {
+
+using ContentTests::HasFault;
 
 std::string Tier(const std::string& name, const std::string& extra = "", bool creates = true)
 {
@@ -33,14 +36,6 @@ std::string Researchers(const std::string& fopLoom)
 {
     return R"({"researchers": [)" + Tier("VoidScribe", "", false) + "," + fopLoom + "," + Tier("DarkArchitect") + "," +
            Tier("CollapseEngine") + "," + Tier("SingularityVault") + "]}";
-}
-
-bool HasFault(const std::vector<std::string>& faults, const std::string& part)
-{
-    for (const std::string& fault : faults)
-        if (fault.find(part) != std::string::npos)
-            return true;
-    return false;
 }
 
 } // namespace

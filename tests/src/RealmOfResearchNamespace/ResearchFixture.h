@@ -20,6 +20,7 @@
 #include "src/RealmOfResearchNamespace/ResearchScriptables/ResearchData.h"
 #include "src/RealmOfResearchNamespace/Researcher.h"
 #include "src/StaticReferences.h"
+#include "tests/src/FoundationOfProgressNameSpace/BuildingRowFixture.h"
 #include "tests/src/RealmFixture.h"
 
 namespace ResearchTests
@@ -67,46 +68,19 @@ protected:
         return *assets.back();
     }
 
-    struct Row
+    // A row as the screen builds it, with the extra text under the cost; the buy text and cost start with authored
+    // texts.
+    struct Row : RealmTests::BuildingRow
     {
-        BuildingReferences* references = nullptr;
-        Engine::GameObject* object = nullptr;
-        Engine::Text* name = nullptr;
-        Engine::Text* owned = nullptr;
-        Engine::Text* production = nullptr;
-        Engine::Text* cost = nullptr;
-        Engine::Text* buyText = nullptr;
         Engine::Text* extra = nullptr;
-        Engine::Button* buyButton = nullptr;
     };
 
-    // A row as the screen builds it; the buy text and cost start with authored texts.
     static Row MakeRow(Engine::Scene& scene, const std::string& name)
     {
-        Row row;
-        row.object = &scene.CreateObject<Engine::RectTransform>(name + " Row");
-        row.references = &row.object->AddComponent<BuildingReferences>();
-        const auto text = [&](const char* part, const char* initial)
-        {
-            auto& t = scene.CreateObject<Engine::RectTransform>(part, row.object).AddComponent<Engine::Text>();
-            t.SetText(initial);
-            return &t;
-        };
-        row.name = text("Name", "");
-        row.owned = text("Owned", "");
-        row.production = text("Production", "");
-        row.cost = text("Cost", "authored cost");
-        row.buyText = text("BuyText", "authored buy");
-        row.extra = text("Extra", "");
-        row.buyButton = &scene.CreateObject<Engine::RectTransform>("Buy", row.object).AddComponent<Engine::Button>();
-        row.references->buildingNameAnimator = row.name;
-        row.references->owned = row.owned;
-        row.references->production = row.production;
-        row.references->cost = row.cost;
-        row.references->buyButtonText = row.buyText;
+        Row row{RealmTests::BuildingRow::Make(scene, name, "authored cost", "authored buy")};
+        row.extra = row.Part("Extra");
         row.references->extraInfoUnderCost = row.extra;
         row.references->extraInfoUnderCostActive = true;
-        row.references->buyButton = row.buyButton;
         return row;
     }
 

@@ -10,12 +10,15 @@
 #include "src/TimeManagement/TimelineContent.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
 #include "src/UpgradeSystem/UpgradeSoLoader.h"
+#include "tests/src/Utilities/ContentFaults.h"
 
 namespace RiftTests
 {
 
 namespace
 {
+
+using ContentTests::HasFault;
 
 std::string Converter(const std::string& name, const std::string& stats)
 {
@@ -45,14 +48,6 @@ std::string Synthesis(const std::string& stats, const std::string& extra = "")
 
 const std::string BothSteps =
     R"("EssenceSynthesisCostIncrease": {"baseValue": 10}, "EssenceSynthesisCostDecrease": {"baseValue": 5})";
-
-bool HasFault(const std::vector<std::string>& faults, const std::string& part)
-{
-    for (const std::string& fault : faults)
-        if (fault.find(part) != std::string::npos)
-            return true;
-    return false;
-}
 
 } // namespace
 

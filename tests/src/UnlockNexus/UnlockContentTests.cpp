@@ -8,6 +8,7 @@
 #include "src/FoundationOfProgressNameSpace/Prestige/ResurgenceUnlockData.h"
 #include "src/UnlockNexus/UnlockKeyNames.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
+#include "tests/src/Utilities/ContentFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,8 @@ protected:
     void SetUp() override { Engine::DataAssets::Clear(); }
     void TearDown() override { Engine::DataAssets::Clear(); }
 };
+
+using ContentTests::HasFault;
 
 TEST_F(UnlockContentTest, TheRealTreeHoldsEveryKeyAndOpensTheFirstFoundationRowsFromTheStart)
 {
@@ -137,10 +140,7 @@ TEST_F(UnlockContentTest, BrokenTreesAreRefusedNamingFileAssetAndField)
         }
         EXPECT_EQ(tree, nullptr);
         ASSERT_FALSE(faults.empty());
-        bool found = false;
-        for (const std::string& fault : faults)
-            found = found || fault.find(c.fault) != std::string::npos;
-        EXPECT_TRUE(found) << faults.front();
+        EXPECT_TRUE(HasFault(faults, c.fault)) << faults.front();
     }
 }
 
@@ -182,10 +182,7 @@ TEST_F(UnlockContentTest, KeysThatRowsResetEntriesAndGoalsNameMustBeInTheTree)
     };
     for (const std::string& want : expected)
     {
-        bool found = false;
-        for (const std::string& fault : faults)
-            found = found || fault.find(want) != std::string::npos;
-        EXPECT_TRUE(found) << want;
+        EXPECT_TRUE(HasFault(faults, want)) << want;
     }
     // Goals 2 to 7, one row and one reset entry; the tree holds goal 1's key.
     EXPECT_EQ(faults.size(), 8u);

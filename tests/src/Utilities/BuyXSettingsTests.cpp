@@ -1,17 +1,8 @@
 #include "src/Utilities/BuyXSettings.h"
 
-#include "engine/core/Application.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/ui/UiFactory.h"
-#include "engine/ui/UiTestPointer.h"
-#include "src/EventHandler.h"
-#include "src/StaticReferences.h"
+#include "tests/src/Utilities/SettingsControlFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using Corvanta::SaveData::SaveData;
 using Corvanta::SaveData::StaticReferences;
@@ -25,47 +16,27 @@ namespace
 const std::string Orange = "<color=#C69B60>";
 
 // The three buttons as the settings panel lays them out, pressed through the event system.
-class BuyXSettingsTest : public testing::Test
+class BuyXSettingsTest : public SettingsTests::SettingsControlTest
 {
 protected:
     void SetUp() override
     {
-        Engine::Application::Reset();
-        Engine::Screen::SetSize(1080, 1920);
-        StaticReferences::InstallTree(std::make_unique<SaveData>());
-        Engine::Scene& scene = Engine::SceneManager::ActiveScene();
-        Engine::GameObject& canvas = Engine::UiFactory::CreateCanvas(scene);
-        Engine::UiFactory::CreateEventSystem(scene);
-        Corvanta::EventHandler::UpdateUiEvent.Subscribe(this, [this] { ++uiUpdates; });
-
-        settings = &scene.CreateObject("BuyXSettings").AddComponent<BuyXSettings>();
+        SettingsControlTest::SetUp();
+        settings = &scene->CreateObject("BuyXSettings").AddComponent<BuyXSettings>();
         float y = 400;
         for (auto [button, text] : {std::pair{&settings->button, &settings->buttonText},
                                     std::pair{&settings->ExtraBuyOptionsButton, &settings->ExtraBuyOptionsText},
                                     std::pair{&settings->RoundedBulkBuyButton, &settings->RoundedBulkBuyText}})
         {
-            Engine::Button& made = Engine::UiFactory::CreateButton(canvas, "Button", "");
+            Engine::Button& made = AddButton("Button", *button, *text);
             Engine::UiFactory::RectOf(made.GetGameObject()).SetAnchoredPosition({0, y});
             y -= 200;
-            *button = &made;
-            *text = Engine::UiFactory::LabelOf(made.GetGameObject());
         }
     }
-    void TearDown() override
-    {
-        Corvanta::EventHandler::UpdateUiEvent.Unsubscribe(this);
-        Engine::Application::Reset();
-        StaticReferences::InstallTree(std::make_unique<SaveData>());
-    }
 
-    static void Click(const Engine::Ref<Engine::Button>& button)
-    {
-        UiTestPointer::Click(Engine::UiFactory::RectOf(button->GetGameObject()));
-    }
     std::string ModeLabel() const { return settings->buttonText->GetText(); }
 
     BuyXSettings* settings = nullptr;
-    int uiUpdates = 0;
 };
 
 TEST_F(BuyXSettingsTest, ANewGameShowsMaxAndBothTogglesOn)

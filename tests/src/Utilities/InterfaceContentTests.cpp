@@ -1,6 +1,7 @@
 #include "src/Utilities/InterfaceContent.h"
 
 #include "engine/core/Paths.h"
+#include "tests/src/Utilities/ContentFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@ using Corvanta::Utilities::InterfaceContent;
 
 namespace
 {
+
+using ContentTests::HasFault;
 
 TEST(InterfaceContentTest, TheShippedSettingsReadAndBrokenOnesNameEachFault)
 {
@@ -31,10 +34,7 @@ TEST(InterfaceContentTest, TheShippedSettingsReadAndBrokenOnesNameEachFault)
                               "'panelMinWidth'", "'cardSpacing'", "'chatServer'"};
     for (const char* part : expected)
     {
-        bool found = false;
-        for (const std::string& fault : faults)
-            found = found || fault.find(part) != std::string::npos;
-        EXPECT_TRUE(found) << part;
+        EXPECT_TRUE(HasFault(faults, part)) << part;
     }
 }
 

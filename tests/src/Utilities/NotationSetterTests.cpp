@@ -1,17 +1,8 @@
 #include "src/Utilities/NotationSetter.h"
 
-#include "engine/core/Application.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/ui/UiFactory.h"
-#include "engine/ui/UiTestPointer.h"
-#include "src/EventHandler.h"
-#include "src/StaticReferences.h"
+#include "tests/src/Utilities/SettingsControlFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using Corvanta::SaveData::SaveData;
 using Corvanta::SaveData::StaticReferences;
@@ -22,36 +13,21 @@ using NumberTypes = SaveData::NumberTypes;
 namespace
 {
 
-class NotationSetterTest : public testing::Test
+class NotationSetterTest : public SettingsTests::SettingsControlTest
 {
 protected:
     void SetUp() override
     {
-        Engine::Application::Reset();
-        Engine::Screen::SetSize(1080, 1920);
-        StaticReferences::InstallTree(std::make_unique<SaveData>());
-        Engine::Scene& scene = Engine::SceneManager::ActiveScene();
-        Engine::GameObject& canvas = Engine::UiFactory::CreateCanvas(scene);
-        Engine::UiFactory::CreateEventSystem(scene);
-        Corvanta::EventHandler::UpdateUiEvent.Subscribe(this, [this] { ++uiUpdates; });
-        setter = &scene.CreateObject("NotationSetter").AddComponent<NotationSetter>();
-        button = &Engine::UiFactory::CreateButton(canvas, "Notation", "");
-        setter->notationButton = button;
-        setter->notationButtonText = Engine::UiFactory::LabelOf(button->GetGameObject());
-    }
-    void TearDown() override
-    {
-        Corvanta::EventHandler::UpdateUiEvent.Unsubscribe(this);
-        Engine::Application::Reset();
-        StaticReferences::InstallTree(std::make_unique<SaveData>());
+        SettingsControlTest::SetUp();
+        setter = &scene->CreateObject("NotationSetter").AddComponent<NotationSetter>();
+        button = &AddButton("Notation", setter->notationButton, setter->notationButtonText);
     }
 
-    void Click() { UiTestPointer::Click(Engine::UiFactory::RectOf(button->GetGameObject())); }
+    void Click() { SettingsControlTest::Click(button); }
     std::string Label() const { return setter->notationButtonText->GetText(); }
 
     NotationSetter* setter = nullptr;
     Engine::Button* button = nullptr;
-    int uiUpdates = 0;
 };
 
 TEST_F(NotationSetterTest, ThreePressesPassEveryNotationAndReturn)
