@@ -1,4 +1,5 @@
 #include "src/ChronicleArchivesNamespace/SimReferences.h"
+#include "src/Utilities/FoldoutView.h"
 
 namespace ChronicleArchivesNamespace
 {
@@ -11,11 +12,7 @@ void SimReferences::Start()
 
 void SimReferences::ExpandInfo()
 {
-    if (!expandedInfo)
-        return;
-    expandedInfo->SetActive(!expandedInfo->ActiveSelf());
-    if (infoExpanderImage)
-        infoExpanderImage->SetFlipVertical(!expandedInfo->ActiveSelf());
+    Corvanta::Utilities::FoldoutView::Toggle(expandedInfo.Get(), infoExpanderImage.Get());
 }
 
 } // namespace ChronicleArchivesNamespace

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "src/StaticReferences.h"
+#include "src/Utilities/FoldoutView.h"
 
 namespace EventHorizonNameSpace
 {
@@ -23,10 +24,7 @@ void EventHorizonFoldoutManager::Start()
 void EventHorizonFoldoutManager::Show(const Engine::Ref<Engine::GameObject>& panel,
                                       const Engine::Ref<Engine::Image>& arrow, bool open)
 {
-    if (Engine::GameObject* object = panel.Get())
-        object->SetActive(open);
-    if (Engine::Image* image = arrow.Get())
-        image->SetFlipVertical(!open);
+    Corvanta::Utilities::FoldoutView::Show(panel.Get(), arrow.Get(), open);
 }
 
 bool EventHorizonFoldoutManager::Toggle(const Engine::Ref<Engine::GameObject>& panel,

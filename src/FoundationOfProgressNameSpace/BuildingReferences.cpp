@@ -1,4 +1,5 @@
 #include "src/FoundationOfProgressNameSpace/BuildingReferences.h"
+#include "src/Utilities/FoldoutView.h"
 
 namespace FoundationOfProgressNameSpace
 {
@@ -13,12 +14,7 @@ void BuildingReferences::Start()
 
 void BuildingReferences::ExpandInfo()
 {
-    Engine::GameObject* panel = expandedInfo.Get();
-    if (!panel)
-        return;
-    panel->SetActive(!panel->ActiveSelf());
-    if (Engine::Image* image = infoExpanderImage.Get())
-        image->SetFlipVertical(!panel->ActiveSelf());
+    Corvanta::Utilities::FoldoutView::Toggle(expandedInfo.Get(), infoExpanderImage.Get());
 }
 
 } // namespace FoundationOfProgressNameSpace

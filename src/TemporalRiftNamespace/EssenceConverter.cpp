@@ -17,8 +17,7 @@ std::vector<std::string> EssenceConverter::GetTags() const
 
 UpgradableStat* EssenceConverter::GetStat(StatType statType)
 {
-    auto found = UpgradableStats.find(statType);
-    return found == UpgradableStats.end() ? nullptr : &found->second;
+    return UpgradeSystem::UpgradableStat::Find(UpgradableStats, statType);
 }
 
 float EssenceConverter::Duration()

@@ -73,8 +73,7 @@ std::vector<std::string> EssenceSynthesis::GetTags() const
 
 UpgradableStat* EssenceSynthesis::GetStat(StatType statType)
 {
-    auto found = UpgradableStats.find(statType);
-    return found == UpgradableStats.end() ? nullptr : &found->second;
+    return UpgradeSystem::UpgradableStat::Find(UpgradableStats, statType);
 }
 
 float EssenceSynthesis::StatValue(StatType statType)

@@ -97,8 +97,7 @@ std::vector<std::string> TimeManager::GetTags() const
 
 UpgradeSystem::UpgradableStat* TimeManager::GetStat(StatType statType)
 {
-    auto found = UpgradableStats.find(statType);
-    return found == UpgradableStats.end() ? nullptr : &found->second;
+    return UpgradeSystem::UpgradableStat::Find(UpgradableStats, statType);
 }
 
 void TimeManager::Awake()

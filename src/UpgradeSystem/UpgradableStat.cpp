@@ -154,4 +154,10 @@ void UpgradableStat::CacheStat()
     _isDirtyBreakdown = true;
 }
 
+UpgradableStat* UpgradableStat::Find(std::map<StatType, UpgradableStat>& stats, StatType type)
+{
+    auto found = stats.find(type);
+    return found == stats.end() ? nullptr : &found->second;
+}
+
 } // namespace UpgradeSystem

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "src/UpgradeSystem/Modifier.h"
+#include "src/UpgradeSystem/StatType.h"
 
 namespace UpgradeSystem
 {
@@ -45,6 +47,9 @@ public:
 
     // Marks value and breakdown for recomputation.
     void CacheStat();
+
+    // The stat of that type in an entity's map, or nullptr when the map has none.
+    static UpgradableStat* Find(std::map<StatType, UpgradableStat>& stats, StatType type);
 
     // An authored stat: its base value and its two flags.
     template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)

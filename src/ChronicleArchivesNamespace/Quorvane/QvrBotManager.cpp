@@ -136,8 +136,7 @@ std::vector<std::string> QvrBotManager::GetTags() const
 
 UpgradableStat* QvrBotManager::GetStat(StatType statType)
 {
-    auto found = UpgradableStats.find(statType);
-    return found == UpgradableStats.end() ? nullptr : &found->second;
+    return UpgradeSystem::UpgradableStat::Find(UpgradableStats, statType);
 }
 
 void QvrBotManager::OnEnable()

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "src/Utilities/FoldoutView.h"
 
 namespace ChronicleArchivesNamespace::Quorvane
 {
@@ -15,12 +16,7 @@ void QvrFacilityReferences::Start()
 
 void QvrFacilityReferences::ExpandInfo()
 {
-    Engine::GameObject* panel = expandedInfo.Get();
-    if (!panel)
-        return;
-    panel->SetActive(!panel->ActiveSelf());
-    if (Engine::Image* image = infoExpanderImage.Get())
-        image->SetFlipVertical(!panel->ActiveSelf());
+    Corvanta::Utilities::FoldoutView::Toggle(expandedInfo.Get(), infoExpanderImage.Get());
 }
 
 } // namespace ChronicleArchivesNamespace::Quorvane

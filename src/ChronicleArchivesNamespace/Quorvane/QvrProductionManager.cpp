@@ -135,8 +135,7 @@ std::vector<std::string> QvrProductionManager::GetTags() const
 
 UpgradableStat* QvrProductionManager::GetStat(StatType statType)
 {
-    auto found = UpgradableStats.find(statType);
-    return found == UpgradableStats.end() ? nullptr : &found->second;
+    return UpgradeSystem::UpgradableStat::Find(UpgradableStats, statType);
 }
 
 void QvrProductionManager::OnEnable()

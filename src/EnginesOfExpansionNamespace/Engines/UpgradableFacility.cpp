@@ -13,8 +13,7 @@ std::vector<std::string> UpgradableFacility::GetTags() const
 
 UpgradableStat* UpgradableFacility::GetStat(StatType statType)
 {
-    auto found = UpgradableStats.find(statType);
-    return found == UpgradableStats.end() ? nullptr : &found->second;
+    return UpgradeSystem::UpgradableStat::Find(UpgradableStats, statType);
 }
 
 void UpgradableFacility::OnEnable()

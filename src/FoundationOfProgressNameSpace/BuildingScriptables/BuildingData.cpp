@@ -33,8 +33,7 @@ void BuildingData::ApplyBaseStats()
 
 UpgradableStat* BuildingData::Stat(StatType type)
 {
-    auto found = UpgradableStats.find(type);
-    return found == UpgradableStats.end() ? nullptr : &found->second;
+    return UpgradeSystem::UpgradableStat::Find(UpgradableStats, type);
 }
 
 const std::string& BuildingData::ProducedCurrencyString(bool plural) const

@@ -20,9 +20,6 @@ public:
 
 protected:
     void Start() override;
-
-private:
-    void Apply(bool shown);
 };
 
 } // namespace FoundationOfProgressNameSpace::UI

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "src/RealmOfResearchNamespace/RealmOfResearchStaticReferences.h"
+#include "src/Utilities/FoldoutView.h"
 
 namespace RealmOfResearchNamespace::UI
 {
@@ -12,24 +13,17 @@ void ResearchBuildingFoldout::Start()
 {
     if (Engine::Button* button = FoldoutButton.Get())
         button->onClick.AddListener(this, &ResearchBuildingFoldout::Toggle);
-    Engine::GameObject* panel = FoldoutPanel.Get();
-    if (!panel)
-        return;
-    panel->SetActive(Refs::ResearchBuildingFoldoutPreference());
-    // The arrow points the other way while the list is folded in.
-    if (Engine::Image* image = expandedImage.Get())
-        image->SetFlipVertical(!panel->ActiveSelf());
+    // Without its panel the arrow is left as it is.
+    if (FoldoutPanel.Get())
+        Corvanta::Utilities::FoldoutView::Show(FoldoutPanel.Get(), expandedImage.Get(),
+                                               Refs::ResearchBuildingFoldoutPreference());
 }
 
 void ResearchBuildingFoldout::Toggle()
 {
-    Engine::GameObject* panel = FoldoutPanel.Get();
-    if (!panel)
-        return;
-    panel->SetActive(!panel->ActiveSelf());
-    Refs::SetResearchBuildingFoldoutPreference(panel->ActiveSelf());
-    if (Engine::Image* image = expandedImage.Get())
-        image->SetFlipVertical(!panel->ActiveSelf());
+    if (FoldoutPanel.Get())
+        Refs::SetResearchBuildingFoldoutPreference(
+            Corvanta::Utilities::FoldoutView::Toggle(FoldoutPanel.Get(), expandedImage.Get()));
 }
 
 } // namespace RealmOfResearchNamespace::UI

@@ -38,8 +38,7 @@ void QvrBuildingData::ApplyBaseStats()
 
 UpgradableStat* QvrBuildingData::Stat(StatType type)
 {
-    auto found = UpgradableStats.find(type);
-    return found == UpgradableStats.end() ? nullptr : &found->second;
+    return UpgradeSystem::UpgradableStat::Find(UpgradableStats, type);
 }
 
 void QvrBuildingData::SaveBuildingData()
