@@ -14,9 +14,12 @@
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
 #include "src/Utilities/Format.h"
+#include "src/Utilities/WidgetText.h"
 
 namespace TemporalRiftNamespace
 {
+
+using ::Corvanta::Utilities::WidgetText;
 
 namespace
 {
@@ -44,12 +47,6 @@ std::string Formatted(double value)
 std::string TimeFormatted(double seconds)
 {
     return CalcUtils::FormatTimeRemaining(seconds, true, true, true);
-}
-
-void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value)
-{
-    if (Engine::Text* label = text.Get())
-        label->SetText(value);
 }
 
 void SetFill(const Engine::Ref<Engine::Image>& bar, float value)
@@ -359,69 +356,70 @@ void EssenceSynthesis::UpdateSingleConverterVisuals(EssenceConverter& c, bool is
     const double stock = GetCurrentResourceAmount(c.essenceType);
     const float duration = c.Duration();
 
-    SetText(c.conversionText,
-            Format::Composite("<b>Conversion Cost</b> | {0}{1:P1}{2}", TextColourStrings::ColourOrange, cp / 100.0f,
-                              TextColourStrings::EndColour));
-    SetText(c.nameText, EssenceTypeName(c.essenceType) + " | " + TextColourStrings::ColourGreen + Formatted(stock) +
-                            TextColourStrings::EndColour);
+    WidgetText::Set(c.conversionText,
+                    Format::Composite("<b>Conversion Cost</b> | {0}{1:P1}{2}", TextColourStrings::ColourOrange,
+                                      cp / 100.0f, TextColourStrings::EndColour));
+    WidgetText::Set(c.nameText, EssenceTypeName(c.essenceType) + " | " + TextColourStrings::ColourGreen +
+                                    Formatted(stock) + TextColourStrings::EndColour);
     if (record.IsConverting)
     {
-        SetText(c.gainText,
-                "<b>Gaining</b> | " + TextColourStrings::ColourGreen + Formatted(record.AmountGaining) + EssenceUnit);
+        WidgetText::Set(c.gainText, "<b>Gaining</b> | " + TextColourStrings::ColourGreen +
+                                        Formatted(record.AmountGaining) + EssenceUnit);
         SetFill(c.conversionProgressBar, record.Timer / duration);
-        SetText(c.timerText, TimeFormatted(std::max(0.0f, duration - record.Timer)));
+        WidgetText::Set(c.timerText, TimeFormatted(std::max(0.0f, duration - record.Timer)));
     }
     else if (isRecalibrationGloballyActive || isAnySynthesisGloballyActive)
     {
-        SetText(c.timerText, NotAvailable);
-        SetText(c.gainText, "<b>Gain</b> | " + NotAvailable);
+        WidgetText::Set(c.timerText, NotAvailable);
+        WidgetText::Set(c.gainText, "<b>Gain</b> | " + NotAvailable);
         SetFill(c.conversionProgressBar, 0.0f);
     }
     else
     {
         const double preview = stock >= 1.0 && cp < HighestCostPercent ? Gain(stock, cp, c.GainMultiplier()) : 0.0;
-        SetText(c.gainText, "<b>Gain</b> | " + TextColourStrings::ColourGreen + Formatted(preview) + EssenceUnit);
+        WidgetText::Set(c.gainText,
+                        "<b>Gain</b> | " + TextColourStrings::ColourGreen + Formatted(preview) + EssenceUnit);
         SetFill(c.conversionProgressBar, 0.0f);
-        SetText(c.timerText, TimeFormatted(duration));
+        WidgetText::Set(c.timerText, TimeFormatted(duration));
     }
 }
 
 void EssenceSynthesis::UpdateRecalibrationVisuals(bool isRecalibrationCurrentlyActive,
                                                   bool isAnySynthesisCurrentlyActive)
 {
-    SetText(stabilizedMatrixFragmentsText, "<b>Stabilized Matrix Fragments</b> | " + TextColourStrings::ColourGreen +
-                                               Formatted(Refs::StabilizedMatrixFragments()) +
-                                               TextColourStrings::EndColour);
+    WidgetText::Set(stabilizedMatrixFragmentsText,
+                    "<b>Stabilized Matrix Fragments</b> | " + TextColourStrings::ColourGreen +
+                        Formatted(Refs::StabilizedMatrixFragments()) + TextColourStrings::EndColour);
     if (isRecalibrationCurrentlyActive)
     {
-        SetText(matrixFragmentsToGainText, "<b>Stabilizing</b> | " + TextColourStrings::ColourGreen +
-                                               Formatted(Refs::MatrixFragmentsStabilizing()) + FragmentUnit);
-        SetText(recalibrationButtonText, "Stabilizing...");
+        WidgetText::Set(matrixFragmentsToGainText, "<b>Stabilizing</b> | " + TextColourStrings::ColourGreen +
+                                                       Formatted(Refs::MatrixFragmentsStabilizing()) + FragmentUnit);
+        WidgetText::Set(recalibrationButtonText, "Stabilizing...");
         UpdateRecalibrationTimerVisuals();
     }
     else if (isAnySynthesisCurrentlyActive)
     {
-        SetText(recalibrationTimerText, NotAvailable);
-        SetText(matrixFragmentsToGainText, "<b>Gain</b> | " + NotAvailable);
-        SetText(recalibrationButtonText, "Stabilize");
+        WidgetText::Set(recalibrationTimerText, NotAvailable);
+        WidgetText::Set(matrixFragmentsToGainText, "<b>Gain</b> | " + NotAvailable);
+        WidgetText::Set(recalibrationButtonText, "Stabilize");
         SetFill(recalibrationProgressBar, 0.0f);
     }
     else
     {
         const double fragments = CalculateSMFToGain();
-        SetText(matrixFragmentsToGainText,
-                "<b>Gain</b> | " + TextColourStrings::ColourGreen + Formatted(fragments) + FragmentUnit);
-        SetText(recalibrationButtonText, "Stabilize");
+        WidgetText::Set(matrixFragmentsToGainText,
+                        "<b>Gain</b> | " + TextColourStrings::ColourGreen + Formatted(fragments) + FragmentUnit);
+        WidgetText::Set(recalibrationButtonText, "Stabilize");
         SetFill(recalibrationProgressBar, 0.0f);
-        SetText(recalibrationTimerText,
-                TimeFormatted(fragments > 0.0 ? RecalibrationDuration(fragments) : recalibrationMinTime));
+        WidgetText::Set(recalibrationTimerText,
+                        TimeFormatted(fragments > 0.0 ? RecalibrationDuration(fragments) : recalibrationMinTime));
     }
 }
 
 void EssenceSynthesis::UpdateRecalibrationTimerVisuals()
 {
     const float remaining = Refs::RecalibrationTime();
-    SetText(recalibrationTimerText, TimeFormatted(std::max(0.0f, remaining)));
+    WidgetText::Set(recalibrationTimerText, TimeFormatted(std::max(0.0f, remaining)));
     float total = Refs::CurrentRecalibrationTimeTotal();
     if (total <= 0.0f && Refs::Recalibrating() && remaining > 0.0f)
     {

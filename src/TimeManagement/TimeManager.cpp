@@ -14,9 +14,12 @@
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
 #include "src/Utilities/Format.h"
+#include "src/Utilities/WidgetText.h"
 
 namespace TimeManagement
 {
+
+using ::Corvanta::Utilities::WidgetText;
 
 using Corvanta::EventHandler;
 using Corvanta::OverlordEvents;
@@ -40,12 +43,6 @@ bool IsForward(Tab tab)
 bool IsBackward(Tab tab)
 {
     return Corvanta::LayerTabTable::Sign(tab) < 0;
-}
-
-void Write(const Engine::Ref<Engine::Text>& text, std::string value)
-{
-    if (Engine::Text* target = text.Get())
-        target->SetText(std::move(value));
 }
 
 std::string StatName(StatType statType)
@@ -163,7 +160,7 @@ void TimeManager::SetTimeScale()
         Engine::Log::Warning("NoTab", this);
 
     EventHandler::UpdateTextsForTimeScale();
-    Write(offlineTimeText, "<b>Time Gathered</b> | ∞");
+    WidgetText::Set(offlineTimeText, "<b>Time Gathered</b> | ∞");
 }
 
 void TimeManager::Update()
@@ -202,17 +199,18 @@ void TimeManager::Update()
 
     const bool realmTab = forward || backward;
     if (timeScale != 0.0f)
-        Write(timeScaleText, Format::Composite("Time Scale | {0}{1:N1}", TextColourStrings::ColourGreen, timeScale));
+        WidgetText::Set(timeScaleText,
+                        Format::Composite("Time Scale | {0}{1:N1}", TextColourStrings::ColourGreen, timeScale));
     else if (realmTab || !canMove)
-        Write(timeScaleText, TextColourStrings::ColourRed + "<b>Void Lull</b>");
+        WidgetText::Set(timeScaleText, TextColourStrings::ColourRed + "<b>Void Lull</b>");
     else
-        Write(timeScaleText, "Paused");
+        WidgetText::Set(timeScaleText, "Paused");
 
     const std::string& prefix = timeScale != 0.0f        ? TextColourStrings::ColourGreen
                                 : (realmTab || !canMove) ? TextColourStrings::ColourRed
                                                          : TextColourStrings::ColourOrange;
-    Write(timeText,
-          prefix + CalcUtils::FormatTime(time, false, true, 0.6f, true, false, TextColourStrings::ColourGrey));
+    WidgetText::Set(
+        timeText, prefix + CalcUtils::FormatTime(time, false, true, 0.6f, true, false, TextColourStrings::ColourGrey));
 
     if (!Engine::Mathf::Approximately(previous, timeScale))
         EventHandler::UpdateTextsForTimeScale();
@@ -238,12 +236,12 @@ void TimeManager::SetTimeline()
 
 void TimeManager::SetTimelineRange()
 {
-    Write(maxBackwardTimeText,
-          "Max Backward Time | " + TextColourStrings::ColourGreen +
-              CalcUtils::FormatTime(MaxBackwardTime(), false, true, 0.6f, true, true, TextColourStrings::ColourGrey));
-    Write(maxForwardTimeText,
-          "Max Forward Time | " + TextColourStrings::ColourGreen +
-              CalcUtils::FormatTime(MaxForwardTime(), false, true, 0.6f, true, true, TextColourStrings::ColourGrey));
+    WidgetText::Set(maxBackwardTimeText, "Max Backward Time | " + TextColourStrings::ColourGreen +
+                                             CalcUtils::FormatTime(MaxBackwardTime(), false, true, 0.6f, true, true,
+                                                                   TextColourStrings::ColourGrey));
+    WidgetText::Set(maxForwardTimeText, "Max Forward Time | " + TextColourStrings::ColourGreen +
+                                            CalcUtils::FormatTime(MaxForwardTime(), false, true, 0.6f, true, true,
+                                                                  TextColourStrings::ColourGrey));
 }
 
 void TimeManager::AwayFor(float seconds)
@@ -268,12 +266,12 @@ void TimeManager::UpdateActivateButtonText()
 {
     if (Engine::Button* button = offlineActivateButton.Get())
         button->SetInteractable(StaticReferences::OfflineTime() > 0.0);
-    Write(offlineActivateButtonText, StaticReferences::OfflineTimeActive() ? "Active" : "Inactive");
+    WidgetText::Set(offlineActivateButtonText, StaticReferences::OfflineTimeActive() ? "Active" : "Inactive");
 }
 
 void TimeManager::UpdateAutoDisableOfflineTimeButtonText()
 {
-    Write(autoDisableOfflineTimeButtonText, StaticReferences::OfflineTimeAutoDisable() ? "On" : "Off");
+    WidgetText::Set(autoDisableOfflineTimeButtonText, StaticReferences::OfflineTimeAutoDisable() ? "On" : "Off");
 }
 
 } // namespace TimeManagement

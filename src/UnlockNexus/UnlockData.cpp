@@ -8,18 +8,12 @@
 #include "src/UnlockNexus/UnlockKeyNames.h"
 #include "src/UnlockNexus/UnlockManager.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
+#include "src/Utilities/WidgetText.h"
 
 namespace UnlockNexus
 {
 
-namespace
-{
-void SetTextOf(const Engine::Ref<Engine::Text>& text, const std::string& value)
-{
-    if (Engine::Text* target = text.Get())
-        target->SetText(value);
-}
-} // namespace
+using ::Corvanta::Utilities::WidgetText;
 
 void UnlockData::Setup()
 {
@@ -61,9 +55,9 @@ void UnlockData::SetupUnlockCard()
     UnlockCardReferences* card = unlockCard.Get();
     if (!card)
         return;
-    SetTextOf(card->unlockName, DisplayName);
-    SetTextOf(card->unlockDescription, Description);
-    SetTextOf(card->unlockCondition, Condition);
+    WidgetText::Set(card->unlockName, DisplayName);
+    WidgetText::Set(card->unlockDescription, Description);
+    WidgetText::Set(card->unlockCondition, Condition);
 }
 
 void UnlockData::Unlock()

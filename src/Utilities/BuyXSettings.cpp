@@ -5,6 +5,7 @@
 #include "src/EventHandler.h"
 #include "src/StaticReferences.h"
 #include "src/TextColourStrings.h"
+#include "src/Utilities/WidgetText.h"
 
 namespace Corvanta::Utilities
 {
@@ -15,12 +16,6 @@ namespace
 using BuyMode = SaveData::SaveData::BuyMode;
 using SaveData::StaticReferences;
 using SaveData::TextColourStrings;
-
-void Label(const Engine::Ref<Engine::Text>& text, const std::string& label)
-{
-    if (Engine::Text* target = text.Get())
-        target->SetText(label);
-}
 
 } // namespace
 
@@ -64,7 +59,7 @@ void BuyXSettings::LoadState()
 {
     const std::string label = ModeLabel(StaticReferences::PurchaseMode());
     if (!label.empty())
-        Label(buttonText, label);
+        WidgetText::Set(buttonText, label);
     EventHandler::UpdateUi();
 }
 
@@ -94,7 +89,7 @@ void BuyXSettings::SetButton()
 void BuyXSettings::SetMode(BuyMode mode, const std::string& label)
 {
     StaticReferences::SetPurchaseMode(mode);
-    Label(buttonText, label);
+    WidgetText::Set(buttonText, label);
     EventHandler::UpdateUi();
 }
 
@@ -112,12 +107,12 @@ void BuyXSettings::SetRoundedBulkBuy()
 
 void BuyXSettings::SetExtraBuyOptionsText()
 {
-    Label(ExtraBuyOptionsText, ToggleLabel(StaticReferences::ExtraBuyOptions()));
+    WidgetText::Set(ExtraBuyOptionsText, ToggleLabel(StaticReferences::ExtraBuyOptions()));
 }
 
 void BuyXSettings::SetRoundedBulkBuyText()
 {
-    Label(RoundedBulkBuyText, ToggleLabel(StaticReferences::RoundedBulkBuy()));
+    WidgetText::Set(RoundedBulkBuyText, ToggleLabel(StaticReferences::RoundedBulkBuy()));
 }
 
 void BuyXSettings::RemapReferences(const Engine::CloneMap& map)

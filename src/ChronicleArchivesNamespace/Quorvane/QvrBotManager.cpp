@@ -11,9 +11,12 @@
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
 #include "src/Utilities/Format.h"
+#include "src/Utilities/WidgetText.h"
 
 namespace ChronicleArchivesNamespace::Quorvane
 {
+
+using ::Corvanta::Utilities::WidgetText;
 
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
@@ -21,17 +24,6 @@ using ::Corvanta::Utilities::Format;
 using UpgradeSystem::StatType;
 using UpgradeSystem::UpgradableStat;
 using Refs = QvrStaticReferences;
-
-namespace
-{
-
-void Write(const Engine::Ref<Engine::Text>& text, std::string value)
-{
-    if (Engine::Text* target = text.Get())
-        target->SetText(std::move(value));
-}
-
-} // namespace
 
 double QvrBotManager::StatValue(StatType statType)
 {
@@ -71,33 +63,37 @@ void QvrBotManager::UpdateDistribution()
     const float workerShare = 1.0f - distribution;
     _workers = std::floor(bots * workerShare);
     _scientists = std::ceil(bots * distribution);
-    Write(workerDistributionString, Format::Composite("{0:P0}", workerShare));
-    Write(scienceDistributionString, Format::Composite("{0:P0}", distribution));
+    WidgetText::Set(workerDistributionString, Format::Composite("{0:P0}", workerShare));
+    WidgetText::Set(scienceDistributionString, Format::Composite("{0:P0}", distribution));
 }
 
 void QvrBotManager::SetStrings()
 {
     const std::string& highlight = TextColourStrings::ColourHighlight;
     const float lifetime = PanelLifetime();
-    Write(leftInfoString, "<b>Panel Lifetime</b> | " + highlight + CalcUtils::FormatProduction(lifetime, true) +
-                              "</color> " + TextColourStrings::ColourGrey + "Seconds</color>\n<b>Bots</b> | " +
-                              highlight + CalcUtils::FormatNumber(Refs::Bots()));
-    Write(rightInfoString,
-          "<b>Active Panels</b> | " + highlight + CalcUtils::FormatNumber(_workers / 100.0 * lifetime) +
-              "</color>\n<b>Total Panels Decayed</b> | " + highlight + CalcUtils::FormatNumber(Refs::PanelsDecayed()));
-    Write(workerInfoString, "<b>Workers</b> | " + TextColourStrings::ColourGreen + CalcUtils::FormatNumber(_workers) +
-                                "</color> " + TextColourStrings::ColourGrey + "Producing " + highlight +
-                                CalcUtils::FormatProduction(_workers / 100.0) + "</color> Panels /s</color>");
-    Write(scienceInfoString,
-          "<b>Scientists</b> | " + TextColourStrings::ColourGreen + CalcUtils::FormatNumber(_scientists) + "</color> " +
-              TextColourStrings::ColourGrey + "Producing " + highlight +
-              CalcUtils::FormatProduction(_scientists * ResearchPerBot() * StatValue(StatType::QvrScienceMultiplier)) +
-              "</color> Science /s</color>");
+    WidgetText::Set(leftInfoString, "<b>Panel Lifetime</b> | " + highlight +
+                                        CalcUtils::FormatProduction(lifetime, true) + "</color> " +
+                                        TextColourStrings::ColourGrey + "Seconds</color>\n<b>Bots</b> | " + highlight +
+                                        CalcUtils::FormatNumber(Refs::Bots()));
+    WidgetText::Set(rightInfoString, "<b>Active Panels</b> | " + highlight +
+                                         CalcUtils::FormatNumber(_workers / 100.0 * lifetime) +
+                                         "</color>\n<b>Total Panels Decayed</b> | " + highlight +
+                                         CalcUtils::FormatNumber(Refs::PanelsDecayed()));
+    WidgetText::Set(workerInfoString, "<b>Workers</b> | " + TextColourStrings::ColourGreen +
+                                          CalcUtils::FormatNumber(_workers) + "</color> " +
+                                          TextColourStrings::ColourGrey + "Producing " + highlight +
+                                          CalcUtils::FormatProduction(_workers / 100.0) + "</color> Panels /s</color>");
+    WidgetText::Set(
+        scienceInfoString,
+        "<b>Scientists</b> | " + TextColourStrings::ColourGreen + CalcUtils::FormatNumber(_scientists) + "</color> " +
+            TextColourStrings::ColourGrey + "Producing " + highlight +
+            CalcUtils::FormatProduction(_scientists * ResearchPerBot() * StatValue(StatType::QvrScienceMultiplier)) +
+            "</color> Science /s</color>");
     // NOTE: below one bot the ratio is negative (minus infinity at 0 bots); the bar and its text show no progress.
     const double progress = Refs::Bots() < 1.0 ? 0.0 : std::clamp(infinityProgress(), 0.0, 1.0);
-    Write(infinityProgressText,
-          Format::Composite("<b>Progress</b> | {0}{1:P2}{2}", TextColourStrings::ColourGreen, progress, "</color>"));
-    Write(meaningOfLifeText, DisplayInfinityText(Refs::InfinityPoints()));
+    WidgetText::Set(infinityProgressText, Format::Composite("<b>Progress</b> | {0}{1:P2}{2}",
+                                                            TextColourStrings::ColourGreen, progress, "</color>"));
+    WidgetText::Set(meaningOfLifeText, DisplayInfinityText(Refs::InfinityPoints()));
 }
 
 void QvrBotManager::SetUI()
