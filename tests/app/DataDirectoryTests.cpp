@@ -4,6 +4,7 @@
 
 #include "ChildProcess.h"
 #include "LeakCheckPause.h"
+#include "tests/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,7 @@ protected:
     {
         if (!ChildProcess::App())
             GTEST_SKIP() << "CORVANTA_APP is not set";
-        root = std::filesystem::temp_directory_path() / ("corvanta-datadir-" + std::to_string(::getpid()) + "-" +
-                                                         testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
+        root = TestSupport::FreshDirectory("datadir");
         ::chmod(root.c_str(), 0755); // other users may look in (the unprivileged case)
     }
     void TearDown() override

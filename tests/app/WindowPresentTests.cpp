@@ -7,6 +7,7 @@
 #include "src/SaveData/SaveDataSerializer.h"
 
 #include "LeakCheckPause.h"
+#include "tests/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -35,11 +36,7 @@ protected:
     {
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
             GTEST_SKIP() << "no display";
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        directory = std::filesystem::temp_directory_path() /
-                    ("corvanta-present-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(directory);
-        std::filesystem::create_directories(directory);
+        directory = TestSupport::FreshDirectory("present");
     }
     void TearDown() override { std::filesystem::remove_all(directory); }
 

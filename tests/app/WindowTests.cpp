@@ -1,3 +1,5 @@
+#include "tests/ScratchDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -32,11 +34,7 @@ protected:
         if (!app)
             GTEST_SKIP() << "CORVANTA_APP is not set";
         this->app = app;
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        directory = std::filesystem::temp_directory_path() /
-                    ("corvanta-window-" + std::string(info->name()) + "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(directory);
-        std::filesystem::create_directories(directory);
+        directory = TestSupport::FreshDirectory("window");
     }
     void TearDown() override
     {

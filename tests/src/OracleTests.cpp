@@ -15,6 +15,7 @@
 #include "src/StaticReferences.h"
 
 #include "FileSizeLimit.h"
+#include "tests/ScratchDirectory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,10 +45,7 @@ class OracleTests : public testing::Test
 protected:
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() / ("corvanta-oracle-" + std::to_string(::getpid()) + "-" +
-                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = TestSupport::FreshDirectory("oracle");
         Application::Reset();
         Engine::Paths::SetDataDirectory(dir);
         Engine::ExecutionOrder::Set<Oracle>(-1000);

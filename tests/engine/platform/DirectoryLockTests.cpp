@@ -1,4 +1,5 @@
 #include "engine/platform/DirectoryLock.h"
+#include "tests/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,7 @@ namespace
 class DirectoryLockTests : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path() / ("corvanta-lock-" + std::to_string(::getpid()) + "-" +
-                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-    }
+    void SetUp() override { dir = TestSupport::FreshDirectory("lock", false); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     std::filesystem::path dir;

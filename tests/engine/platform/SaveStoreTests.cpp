@@ -1,6 +1,7 @@
 #include "engine/platform/SaveStore.h"
 
 #include "FileSizeLimit.h"
+#include "tests/ScratchDirectory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,13 +21,7 @@ namespace
 class SaveStoreTests : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path() / ("corvanta-savestore-" + std::to_string(::getpid()) + "-" +
-                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
+    void SetUp() override { dir = TestSupport::FreshDirectory("savestore"); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     void Write(const std::string& name, const std::string& bytes)

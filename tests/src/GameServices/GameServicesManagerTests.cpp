@@ -12,6 +12,7 @@
 #include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
 #include "src/RealmOfResearchNamespace/RealmOfResearchStaticReferences.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
+#include "tests/ScratchDirectory.h"
 #include "tests/src/RealmFixture.h"
 
 #include <filesystem>
@@ -57,9 +58,7 @@ protected:
     void SetUp() override
     {
         RealmTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("corvanta-achievements-" + std::to_string(::getpid()) + "-" +
-                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        dir = TestSupport::FreshDirectory("achievements", false);
         Engine::Paths::SetDataDirectory(dir);
         GameServices::Reset();
         log.emplace();

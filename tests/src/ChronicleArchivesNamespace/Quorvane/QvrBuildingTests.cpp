@@ -15,6 +15,7 @@
 #include "src/Oracle.h"
 #include "src/SaveData/SaveDataSerializer.h"
 #include "src/Utilities/CalcUtils.h"
+#include "tests/ScratchDirectory.h"
 
 namespace MinigameTests
 {
@@ -137,9 +138,7 @@ protected:
     void SetUp() override
     {
         MinigameTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("corvanta-qvr-" + std::to_string(::getpid()) + "-" +
-                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        dir = TestSupport::FreshDirectory("qvr", false);
         Engine::Paths::SetDataDirectory(dir);
         Engine::IClipboard::SetCurrent(nullptr);
         Engine::ExecutionOrder::Set<::Corvanta::Oracle>(-1000);
