@@ -4,11 +4,13 @@
 
 #include "src/EnginesOfExpansionNamespace/EnginesOfExpansionStaticReferences.h"
 #include "src/TextColourStrings.h"
+#include "src/Utilities/CalcUtils.h"
 
 namespace EnginesOfExpansionNamespace::Engines
 {
 
 using ::Corvanta::SaveData::TextColourStrings;
+using ::Corvanta::Utilities::CalcUtils;
 using Refs = EnginesOfExpansionStaticReferences;
 using UpgradeSystem::StatType;
 
@@ -37,6 +39,13 @@ bool ChargeEngine::Affordable() const
 std::string ChargeEngine::AffordableString() const
 {
     return Affordable() ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
+}
+
+std::string ChargeEngine::PriceText(std::string_view slash) const
+{
+    const std::string colour = AffordableString();
+    return "<b>Cost</b> | " + colour + CalcUtils::FormatNumber(Refs::Chronotons()) + "</color>" + std::string(slash) +
+           colour + CalcUtils::FormatNumber(cost) + "</color> " + TextColourStrings::ColourGrey + "Chronotons</color>";
 }
 
 } // namespace EnginesOfExpansionNamespace::Engines

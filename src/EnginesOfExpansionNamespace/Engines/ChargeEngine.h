@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -38,6 +39,10 @@ public:
     double BuffDuration();
     bool Affordable() const;
     std::string AffordableString() const;
+
+    // "<b>Cost</b> | " with the Chronotons held against the price, both coloured by affordability, `slash` between
+    // them.
+    std::string PriceText(std::string_view slash) const;
 
 protected:
     explicit ChargeEngine(std::string tag) : tags{std::move(tag)} {}

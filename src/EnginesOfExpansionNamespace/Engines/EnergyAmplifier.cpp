@@ -193,12 +193,7 @@ void EnergyAmplifier::UpdateUI()
                           TextColourStrings::ColourOrange + "Time Cores</color> for " + TextColourStrings::ColourGreen +
                           CalcUtils::FormatTime(duration, true, true, 0.6f, false) + "</color>");
         else
-        {
-            const std::string colour = AffordableString();
-            text->SetText("<b>Cost</b> | " + colour + CalcUtils::FormatNumber(Refs::Chronotons()) + "</color>/ " +
-                          colour + CalcUtils::FormatNumber(cost) + "</color> " + TextColourStrings::ColourGrey +
-                          "Chronotons</color>");
-        }
+            text->SetText(PriceText("/ "));
     }
     if (Engine::Image* bar = progressBar.Get())
     {

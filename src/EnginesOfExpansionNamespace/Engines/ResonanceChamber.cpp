@@ -203,13 +203,7 @@ void ResonanceChamber::UpdateUI()
         if (charge)
             charge->SetText("<b>Locked</b>");
         if (description)
-        {
-            const std::string colour = AffordableString();
-            description->SetText("Unlocks the Resonance Chamber mini-game.\n<b>Cost</b> | " + colour +
-                                 CalcUtils::FormatNumber(Refs::Chronotons()) + "</color>/ " + colour +
-                                 CalcUtils::FormatNumber(cost) + "</color> " + TextColourStrings::ColourGrey +
-                                 "Chronotons</color>");
-        }
+            description->SetText("Unlocks the Resonance Chamber mini-game.\n" + PriceText("/ "));
         if (bar)
             bar->SetFillAmount(0.0f);
         setButton(Refs::Chronotons() >= cost, "Buy");

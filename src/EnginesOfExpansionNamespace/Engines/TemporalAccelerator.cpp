@@ -122,12 +122,8 @@ void TemporalAccelerator::UpdateUI()
                           TextColourStrings::ColourGreen +
                           CalcUtils::FormatTime(BuffDuration(), true, true, 0.6f, false) + "</color> into the future.");
         else
-        {
-            const std::string colour = AffordableString();
-            text->SetText("<b>Cost</b> | " + colour + CalcUtils::FormatNumber(Refs::Chronotons()) + "</color> / " +
-                          colour + CalcUtils::FormatNumber(cost) + "</color> " + TextColourStrings::ColourGrey +
-                          "Chronotons</color>");
-        }
+            // This engine's line alone has a blank before its slash.
+            text->SetText(PriceText(" / "));
     }
     if (Engine::Image* bar = progressBar.Get())
         bar->SetFillAmount(required > 0.0 ? static_cast<float>(charge / required) : 0.0f);

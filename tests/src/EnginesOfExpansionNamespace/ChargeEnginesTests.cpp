@@ -1,7 +1,10 @@
 #include "EnginesFixture.h"
+#include "src/Utilities/CalcUtils.h"
 
 namespace EnginesTests
 {
+
+using ::Corvanta::Utilities::CalcUtils;
 
 class ChargeEnginesTests : public EnginesTest
 {
@@ -299,6 +302,32 @@ TEST_F(ChargeEnginesTests, LockedEnginesWaitForTheirPriceAndAJumpWithoutTargetsK
     accelerator->PerformTimeJump();
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Temporal Accelerator targets not assigned!"));
     EXPECT_EQ(Refs::TemporalAcceleratorCharge(), 10.0);
+}
+
+TEST_F(ChargeEnginesTests, LockedEnginesShowTheStockAgainstThePriceColouredByAffordability)
+{
+    const std::string red = "<color=#C56260>", held = "<color=#B6FFFF>", grey = "<color=#A5A5A5>";
+    const struct
+    {
+        double stock;
+        std::string colour;
+    } cases[] = {{9.0, red}, {10.0, held}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.stock);
+        Refs::SetChronotons(c.stock);
+        amplifier->UpdateUI();
+        accelerator->UpdateUI();
+        chamber->UpdateUI();
+        // The numbers in the player's notation; the line around them is what this checks.
+        const std::string stock = c.colour + CalcUtils::FormatNumber(c.stock) + "</color>";
+        const std::string price = c.colour + CalcUtils::FormatNumber(10.0) + "</color> " + grey + "Chronotons</color>";
+        EXPECT_EQ(Text(amplifier->costAndDescriptionText), "<b>Cost</b> | " + stock + "/ " + price);
+        // The Accelerator's line alone has a blank before the slash.
+        EXPECT_EQ(Text(accelerator->costAndDescriptionText), "<b>Cost</b> | " + stock + " / " + price);
+        EXPECT_EQ(Text(chamber->costAndDescriptionText),
+                  "Unlocks the Resonance Chamber mini-game.\n<b>Cost</b> | " + stock + "/ " + price);
+    }
 }
 
 } // namespace EnginesTests
