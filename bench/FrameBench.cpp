@@ -12,9 +12,12 @@
 
 #include "bench/AllocationCount.h"
 #include "bench/GameSceneBench.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "src/SaveData/SaveData.h"
 #include "src/SaveData/SaveDataSerializer.h"
 #include "src/StaticReferences.h"
+#include "src/Utilities/GenericFoldout.h"
 
 namespace
 {
@@ -144,6 +147,16 @@ void BM_Frame(benchmark::State& state, Tab tab, State stage, const char* scene)
     {
         state.SkipWithError("the tab did not open");
         return;
+    }
+    // A late player has opened the fold-outs that start folded, so all of their contents are drawn and tick.
+    if (!scene && stage == State::LateGame)
+    {
+        for (auto* foldout :
+             Engine::SceneManager::ActiveScene().FindObjectsOfType<Corvanta::Utilities::GenericFoldout>(true))
+            if (!foldout->IsExpanded())
+                foldout->ToggleFoldout();
+        for (int i = 0; i < 30; ++i)
+            frame();
     }
     const long long before = Bench::AllocationCount();
     drawAllocations = 0;

@@ -8,6 +8,7 @@
 #include "scene/UiKit.h"
 #include "src/DevOptions.h"
 #include "src/GoalController.h"
+#include "src/Utilities/CategoryStateSaver.h"
 
 namespace Corvanta
 {
@@ -19,6 +20,8 @@ using Engine::GameObject;
 
 constexpr float PanelWidth = 640;
 constexpr float Margin = 16;
+// The key of the panel's open state in the preference store.
+constexpr const char* OpenStateGuid = "494635e7-b09d-40d0-b50f-13aacf517e1e";
 
 } // namespace
 
@@ -58,20 +61,14 @@ DevOptions& BuildDevOptionsPanel(SceneContext& context, GoalController& goals)
     // on whichever tab the player goes to.
     Engine::Button& open = UiKit::MakeButton(*context.hubSettings, "DevOptionsButton", "Developer options", -1);
     context.RegisterId("DevOptions.Open", open.GetGameObject());
-    Engine::Ref<GameObject> shown(&panel);
-    open.onClick.AddPersistentListener(
-        [shown]
-        {
-            if (GameObject* object = shown.Get())
-                object->SetActive(!object->ActiveSelf());
-        });
-    close.onClick.AddPersistentListener(
-        [shown]
-        {
-            if (GameObject* object = shown.Get())
-                object->SetActive(false);
-        });
+    // Whether the panel is open is the device's choice, not the game's: it is kept outside the save, so it stays
+    // through a wipe. The saver lives on the logic root, so it starts whichever tab the game opens on.
     panel.SetActive(false);
+    auto& state = context.LogicObject("DevOptions.OpenState").AddComponent<Utilities::CategoryStateSaver>();
+    state.guid = OpenStateGuid;
+    state.openObjects.emplace_back(&panel);
+    state.openButton = &open;
+    state.closeButton = &close;
     return options;
 }
 

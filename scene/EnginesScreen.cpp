@@ -23,6 +23,7 @@
 #include "src/EnginesOfExpansionNamespace/UI/EngineFoldout.h"
 #include "src/UnlockNexus/UnlockContent.h"
 #include "src/UnlockNexus/UnlockTreeData.h"
+#include "src/Utilities/GenericFoldout.h"
 
 namespace Corvanta
 {
@@ -40,6 +41,8 @@ constexpr float ButtonWidth = 300;
 constexpr float BarHeight = 36;
 constexpr float PendulumHeight = 72;
 constexpr float LineShare = 1.3f;
+// The key of the engines list's open state in the save: fixed, so players keep their choice across versions.
+constexpr const char* EnginesFoldoutGuid = "6cd48f7d-4cb7-4edd-b903-5e8d6591745e";
 
 EngineData& Authored(std::string_view engine)
 {
@@ -247,14 +250,12 @@ void BuildEnginesScreen(SceneContext& context)
     references.FoldoutButton = foldout.header;
     references.FoldoutPanel = foldout.content;
     references.expandedImage = foldout.arrow;
-    GameObject* content = foldout.content;
-    Engine::Image* arrow = foldout.arrow;
-    foldout.header->onClick.AddPersistentListener(
-        [content, arrow]
-        {
-            content->SetActive(!content->ActiveSelf());
-            arrow->SetFlipVertical(!content->ActiveSelf());
-        });
+    // The engines' own fold-out component keeps nothing, so the open state is kept with the save under its key.
+    auto& remembered = foldout.root->AddComponent<Utilities::GenericFoldout>();
+    remembered.guid = EnginesFoldoutGuid;
+    remembered.foldoutButton = foldout.header;
+    remembered.foldoutPanel = foldout.content;
+    remembered.indicatorImage = foldout.arrow;
     GameObject& list = *foldout.content;
 
     context.RegisterId("Engines.TimeCore", BuildLevelledPanel(list, "TimeCore", "Time Core", core, nullptr));

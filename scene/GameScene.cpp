@@ -14,6 +14,7 @@
 #include "engine/ui/UiFactory.h"
 #include "scene/ArchivesScreen.h"
 #include "scene/CollapseScreen.h"
+#include "scene/ColumnWidthFitter.h"
 #include "scene/DevOptionsPanel.h"
 #include "scene/EnginesScreen.h"
 #include "scene/FoundationScreen.h"
@@ -35,6 +36,7 @@
 #include "src/UnlockNexus/UnlockManager.h"
 #include "src/UpgradeSystem/UpgradeManager.h"
 #include "src/Utilities/CameraMover.h"
+#include "src/Utilities/InterfaceContent.h"
 #include "src/Utilities/PanAndZoom.h"
 #include "src/Utilities/ScreenSafeArea.h"
 
@@ -108,18 +110,24 @@ void BuildFrame(SceneContext& context)
     Engine::GameObject& root = Engine::UiFactory::CreateCanvas(context.scene, "Canvas");
     Engine::UiFactory::CreateImage(root, "Background", UiKit::Background);
     // The design is portrait: the whole reference size fits the window, and a window wider than that shows the
-    // design as a column of the reference width at the window's full height, centred. Everything but the
-    // background stays clear of notches and rounded corners.
+    // design as a column at the window's full height, centred, as wide as the window up to the authored limit.
+    // Everything but the background stays clear of notches and rounded corners.
     root.GetComponent<Engine::Canvas>()->SetScreenMatchMode(Engine::Canvas::ScreenMatchMode::Expand);
     Engine::GameObject& safe = Engine::UiFactory::CreateRect(root, "SafeArea");
     safe.AddComponent<Utilities::ScreenSafeArea>();
     context.RegisterId("SafeArea", safe);
     Engine::GameObject& canvas = context.scene.CreateObject<Engine::RectTransform>("Frame", &safe);
     Engine::RectTransform& frame = UiKit::RectOf(canvas);
+    const float designWidth = Engine::Canvas::DefaultReferenceResolution.x;
     frame.SetAnchors({0.5f, 0}, {0.5f, 1});
     frame.SetPivot({0.5f, 0.5f});
-    frame.SetSizeDelta({Engine::Canvas::DefaultReferenceResolution.x, 0});
+    frame.SetSizeDelta({designWidth, 0});
     frame.SetAnchoredPosition({0, 0});
+    auto& width = safe.AddComponent<ColumnWidthFitter>();
+    width.column = &frame;
+    width.minWidth = designWidth;
+    const Utilities::InterfaceSettings* settings = Utilities::InterfaceContent::Loaded();
+    width.maxWidth = settings ? settings->columnMaxWidth : designWidth;
     context.canvas = &canvas;
 
     context.timelineBar = &Strip(canvas, "TimelineBar", Engine::RectTransform::Edge::Top, 0, TimelineBarHeight);

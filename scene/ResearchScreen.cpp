@@ -44,6 +44,7 @@
 #include "src/UnlockNexus/UnlockTreeData.h"
 #include "src/UpgradeSystem/UpgradeReferences.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
+#include "src/Utilities/GenericFoldout.h"
 
 namespace Corvanta
 {
@@ -198,16 +199,15 @@ UI::CategorySetter::CardList BuildCategory(SceneContext& context, const TreeShow
     context.RegisterId(authored.id, *foldout.root);
     expander = foldout.root;
 
+    // The player's open categories come back with the save; a category never opened starts folded.
+    auto& remembered = foldout.root->AddComponent<Utilities::GenericFoldout>();
+    remembered.guid = authored.foldoutGuid;
+    remembered.foldoutButton = foldout.header;
+    remembered.foldoutPanel = foldout.content;
+    remembered.indicatorImage = foldout.arrow;
     // Opening or closing a category is one of the controls that re-evaluate which categories are maxed out.
     GameObject* content = foldout.content;
-    Engine::Image* arrow = foldout.arrow;
-    foldout.header->onClick.AddPersistentListener(
-        [content, arrow, &setter]
-        {
-            content->SetActive(!content->ActiveSelf());
-            arrow->SetFlipVertical(!content->ActiveSelf());
-            setter.UpdateExpanders();
-        });
+    foldout.header->onClick.AddPersistentListener([&setter] { setter.UpdateExpanders(); });
 
     UI::CategorySetter::CardList cards;
     cards.emplace();

@@ -36,7 +36,8 @@ public:
     SceneContext& operator=(const SceneContext&) = delete;
 
     Engine::Scene& scene;
-    // The game's frame on the root canvas: the portrait design, 1080 units wide, centred at the window's full height.
+    // The game's frame on the root canvas: the portrait design at the window's full height, centred, 1080 units wide
+    // or as wide as a wider window up to the authored column limit.
     Engine::GameObject* canvas = nullptr;
     // Stays active on every tab: producers, managers, drivers and the clock live below it, so hidden layers keep
     // producing and components that rebuild on enable keep their upgrades across tab switches.

@@ -55,6 +55,7 @@ std::unique_ptr<ResearchPanelData> ReadPanelDocument(ContentReader& reader)
             asset.Fault(field, "scene id '" + id + "' is used twice");
     };
     std::map<std::string, std::string> lockCategory;
+    std::set<std::string> foldoutGuids;
     int categories = 0;
     // A card's lock is checked with its category, whose id is read by then. Cards of one category may share a
     // wrapper; a wrapper lives in one category.
@@ -68,6 +69,9 @@ std::unique_ptr<ResearchPanelData> ReadPanelDocument(ContentReader& reader)
         [&](ContentAsset& asset, ResearchPanelData::Category& category)
         {
             uniqueId(asset, "id", category.id);
+            // Two categories under one key would open and close together.
+            if (!foldoutGuids.insert(category.foldoutGuid).second)
+                asset.Fault("foldoutGuid", "'" + category.foldoutGuid + "' is the key of another category too");
             for (auto& [cardAsset, lock] : locks)
             {
                 const auto [found, added] = lockCategory.emplace(lock, category.id);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DataAssets.h"
+#include "engine/ui/Canvas.h"
 #include "src/Utilities/ContentReader.h"
 
 namespace Corvanta::Utilities
@@ -25,6 +26,10 @@ std::unique_ptr<InterfaceSettings> ReadSettings(ContentReader& reader)
         root.Fault("panelMaxWidth", "must not be below panelMinWidth");
     if (data->panelMaxHeight < data->panelMinHeight)
         root.Fault("panelMaxHeight", "must not be below panelMinHeight");
+    if (data->columnMaxWidth < Engine::Canvas::DefaultReferenceResolution.x)
+        root.Fault("columnMaxWidth",
+                   "must not be below the design's width of " +
+                       std::to_string(static_cast<int>(Engine::Canvas::DefaultReferenceResolution.x)));
     if (!reader.Ok())
         return nullptr;
     return data;

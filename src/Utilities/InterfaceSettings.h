@@ -9,7 +9,7 @@ namespace Corvanta::Utilities
 {
 
 // The interface helpers' authored settings (content/interface.json): the chat-server invitation, the pinch
-// sensitivity slider, the archives' card grid and the limits of the movable panels.
+// sensitivity slider, the archives' card grid, the limits of the movable panels and the width of the game's column.
 class InterfaceSettings : public Engine::DataAsset
 {
 public:
@@ -28,6 +28,8 @@ public:
     float panelMinHeight = 300;
     float panelMaxWidth = 1080;
     float panelMaxHeight = 1600;
+    // Canvas units: the widest the game's column grows in a window wider than the portrait design.
+    float columnMaxWidth = 1440;
 
     template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
     {
@@ -45,6 +47,7 @@ public:
         visit.Number("panelMinHeight", self.panelMinHeight, Above(0.0));
         visit.Number("panelMaxWidth", self.panelMaxWidth, Above(0.0));
         visit.Number("panelMaxHeight", self.panelMaxHeight, Above(0.0));
+        visit.Number("columnMaxWidth", self.columnMaxWidth, Above(0.0));
     }
 };
 

@@ -54,6 +54,9 @@ TEST_F(EnginesScreenTest, TheEnginesPlayFromTheirOpeningToAPerfectStopThatOpensC
     Restart();
     ASSERT_TRUE(RunUntil([] { return Shown(SceneContext::TabId(Tab::EnginesOfExpansion)); }, 2.0));
     ClickTab(Tab::EnginesOfExpansion);
+    EXPECT_FALSE(Shown("TimeCore")) << "the engines list starts folded";
+    OpenFoldout("Engines.List");
+    ASSERT_TRUE(Shown("TimeCore"));
     EXPECT_FALSE(Shown("EnergyAmplifier")) << "the charge engines wait for their unlock keys";
     EXPECT_FALSE(Shown("TemporalAccelerator"));
     EXPECT_FALSE(Shown("ResonanceChamber"));
@@ -139,7 +142,7 @@ TEST_F(EnginesScreenTest, TheEnginesPlayFromTheirOpeningToAPerfectStopThatOpensC
     EXPECT_NEAR(loaded.ResetOnPrestige.TemporalAcceleratorCharge, saved.ResetOnPrestige.TemporalAcceleratorCharge, 0.2);
     EXPECT_EQ(loaded.AutoButtonCycleState, AutoButtonCycleState::AutoDisabled);
     EXPECT_TRUE(loaded.PerfectResonanceScore);
-    EXPECT_TRUE(Shown("EnergyAmplifier"));
+    EXPECT_TRUE(Shown("EnergyAmplifier")) << "the list the player opened is open again";
     EXPECT_TRUE(Shown("ResonanceChamber"));
     EXPECT_TRUE(Object(SceneContext::TabId(Tab::CollapseOfTime)).ActiveSelf());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/DataAssets.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Scene.h"
@@ -62,6 +63,7 @@ protected:
         Engine::Paths::SetDataDirectory(dir);
         Engine::Screen::SetSize(1080, 1920);
         Engine::StoreReview::SetReviewAllowed(false);
+        Engine::KeyValueStore::Reset();
         log.emplace();
         Start();
     }
@@ -71,6 +73,7 @@ protected:
         Engine::Application::Reset();
         log.reset();
         Engine::StoreReview::SetReviewAllowed(false);
+        Engine::KeyValueStore::Reset();
         Engine::Paths::Reset();
         std::filesystem::remove_all(dir);
     }
@@ -87,7 +90,11 @@ protected:
     void Restart()
     {
         Engine::Application::Close();
+        // The client writes the preference store as it quits and reads it as it starts.
+        Engine::KeyValueStore::Save();
         Engine::Application::Reset();
+        Engine::KeyValueStore::Reset();
+        Engine::KeyValueStore::Load();
         Corvanta::SaveData::StaticReferences::InstallTree(std::make_unique<Corvanta::SaveData::SaveData>());
         Engine::Screen::SetSize(1080, 1920);
         Start();
@@ -134,14 +141,30 @@ protected:
         Engine::UiTestPointer::Click(RectOf(target));
     }
 
+    // Opens a fold-out (its header first, its content below) with a click on the header, unless it is open.
+    static void OpenFoldout(const std::string& name)
+    {
+        Engine::GameObject& foldout = Object(name);
+        if (!foldout.GetChild(1).ActiveSelf())
+            ScrollAndClick(foldout.GetChild(0));
+    }
+
     // The developer options open from the end of the hub's settings, as a player finds them.
     static void OpenDevOptions()
     {
         ClickTab(Tab::Zero);
-        Engine::GameObject& settings = Object("SettingsFoldout");
-        if (!settings.GetChild(1).ActiveSelf())
-            Engine::UiTestPointer::Click(RectOf(settings.GetChild(0)));
+        OpenFoldout("SettingsFoldout");
         ScrollAndClick(Object("DevOptionsButton"));
+    }
+
+    // Wipes all data from the hub's settings, answering the question with yes, as a player does.
+    static void WipeAllData()
+    {
+        ClickTab(Tab::Zero);
+        OpenFoldout("SettingsFoldout");
+        ScrollAndClick(Object("WipeAllDataButton"));
+        Engine::UiTestPointer::Click(RectOf(Object("YesButton")));
+        Engine::UiTestPointer::Frame(2);
     }
 
     std::filesystem::path dir;

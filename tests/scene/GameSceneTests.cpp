@@ -10,6 +10,7 @@
 #include "src/EventHandler.h"
 #include "src/LayerSwitcher.h"
 #include "src/UnlockNexus/UnlockManager.h"
+#include "src/Utilities/InterfaceContent.h"
 #include "tests/scene/GameSceneFixture.h"
 
 namespace
@@ -239,7 +240,8 @@ TEST_F(GameSceneTest, EachTabKeepsItsScrollPositionAndANotchMovesThreeLines)
     EXPECT_EQ(content.AnchoredPosition().y, hub);
 }
 
-// A landscape window shows the portrait design as a centred column at its full height.
+// A landscape window shows the portrait design as a centred column at its full height, as wide as the column may
+// grow.
 TEST_F(GameSceneTest, ALandscapeWindowShowsThePortraitDesignAsACentredColumn)
 {
     Engine::Screen::SetSize(1280, 720);
@@ -247,7 +249,8 @@ TEST_F(GameSceneTest, ALandscapeWindowShowsThePortraitDesignAsACentredColumn)
     const Engine::Rect frame = RectOf(Object("Frame")).WorldRect();
     EXPECT_NEAR(frame.height, 720.0f, 0.5f);
     EXPECT_NEAR(frame.Center().x, 640.0f, 0.5f);
-    EXPECT_NEAR(frame.width / frame.height, 1080.0f / 1920.0f, 0.001f);
+    const float limit = Corvanta::Utilities::InterfaceContent::Loaded()->columnMaxWidth;
+    EXPECT_NEAR(frame.width / frame.height, limit / 1920.0f, 0.001f);
     const Engine::Rect header = RectOf(Object("TimelineBar")).WorldRect();
     EXPECT_LT(header.height / 720.0f, 0.25f) << "the header takes its portrait share of the height";
     EXPECT_GE(header.XMin(), frame.XMin());

@@ -111,6 +111,29 @@ TEST_F(InterfaceHelpersSceneTest, TheChatLinkOpensTheAuthoredAddressAndThePinchS
     EXPECT_FLOAT_EQ(mover->touchZoomSensitivity, value / 10);
 }
 
+// The developer options are opened by one button and closed by another; the device remembers which was pressed
+// last, outside the save, so a restart shows the panel as the player left it and a wipe of the save keeps it.
+TEST_F(InterfaceHelpersSceneTest, TheDeveloperPanelKeepsItsOpenStateAcrossRestartsAndAWipe)
+{
+    EXPECT_FALSE(Object("DevOptionsPanel").ActiveSelf());
+    OpenDevOptions();
+    ASSERT_TRUE(Object("DevOptionsPanel").ActiveInHierarchy());
+    Restart();
+    EXPECT_TRUE(Object("DevOptionsPanel").ActiveInHierarchy()) << "open after a restart";
+    Click("Close");
+    EXPECT_FALSE(Object("DevOptionsPanel").ActiveSelf());
+    Restart();
+    EXPECT_FALSE(Object("DevOptionsPanel").ActiveSelf()) << "closed after a restart";
+
+    OpenDevOptions();
+    WipeAllData();
+    EXPECT_TRUE(Object("DevOptionsPanel").ActiveInHierarchy()) << "the new game keeps the device's choice";
+    Restart();
+    EXPECT_TRUE(Object("DevOptionsPanel").ActiveInHierarchy());
+    Click("Close");
+    EXPECT_FALSE(Object("DevOptionsPanel").ActiveSelf());
+}
+
 // A player who has every realm open, the archives among them.
 class CardGridSceneTest : public InterfaceHelpersSceneTest
 {
@@ -160,12 +183,41 @@ TEST_F(CardGridSceneTest, TheCardGridFillsItsWidthWithCardsBetweenTheirLimits)
     EXPECT_GE(grid.cardWidth, grid.minCardWidth);
     EXPECT_FLOAT_EQ(TopOfCard(columns - 1), TopOfCard(0));
     EXPECT_LT(TopOfCard(columns), TopOfCard(0)) << "the card after a full row starts the next one";
-    // A landscape window shows the same portrait column, so the grid keeps its columns.
-    Engine::Screen::SetSize(1920, 1080);
-    UiTestPointer::Frame(2);
-    Engine::Canvas::ForceUpdateCanvases(Scene());
-    EXPECT_EQ(Grid().columns, columns);
-    EXPECT_LT(TopOfCard(columns), TopOfCard(0));
+}
+
+// The game's column follows a wider window up to its authored limit, and the card grid reflows into it; a window of
+// the design's shape gets the design's column back.
+TEST_F(CardGridSceneTest, TheCardGridReflowsWhenTheWindowIsResized)
+{
+    OpenArchives();
+    const float limit = Corvanta::Utilities::InterfaceContent::Loaded()->columnMaxWidth;
+    struct Size
+    {
+        int width, height;
+        float column; // canvas units
+    };
+    // Expand fits the 1080 x 1920 design in the window: 3:4 is 1440 units wide, 16:9 landscape 3413.
+    const Size sizes[] = {
+        {1080, 1920, 1080}, {720, 960, std::min(1440.0f, limit)}, {1920, 1080, limit}, {540, 960, 1080}};
+    std::vector<int> columns;
+    for (const Size& size : sizes)
+    {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        Engine::Screen::SetSize(size.width, size.height);
+        UiTestPointer::Frame(2);
+        const Engine::Canvas& root = *Object("Canvas").GetComponent<Engine::Canvas>();
+        const Engine::Rect frame = RectOf(Object("Frame")).WorldRect();
+        EXPECT_NEAR(frame.width / root.ScaleFactor(), size.column, 0.5f);
+        EXPECT_NEAR(frame.Center().x, size.width / 2.0f, 0.5f) << "the column stays centred";
+        const auto& grid = Grid();
+        EXPECT_EQ(grid.columns, grid.CalculateOptimalColumns(RectOf(Object("Grid")).GetRect().width));
+        EXPECT_FLOAT_EQ(TopOfCard(grid.columns - 1), TopOfCard(0));
+        EXPECT_LT(TopOfCard(grid.columns), TopOfCard(0));
+        columns.push_back(grid.columns);
+    }
+    EXPECT_GT(columns[1], columns[0]) << "a wider column holds more cards in a row";
+    EXPECT_EQ(columns[2], columns[1]);
+    EXPECT_EQ(columns[3], columns[0]);
 }
 
 TEST_F(CardGridSceneTest, TheCardViewZoomsWithTwoFingersAndTheWheelOverIt)

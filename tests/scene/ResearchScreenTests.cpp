@@ -9,6 +9,7 @@
 #include "src/FoundationOfProgressNameSpace/BuildingReferences.h"
 #include "src/FoundationOfProgressNameSpace/FoundationOfProductionStaticReferences.h"
 #include "src/RealmOfResearchNamespace/RealmOfResearchStaticReferences.h"
+#include "src/RealmOfResearchNamespace/ResearchContent.h"
 #include "src/UpgradeSystem/UpgradeManager.h"
 #include "src/UpgradeSystem/UpgradeReferences.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
@@ -112,6 +113,7 @@ TEST_F(ResearchScreenTest, TheTwoRealmsPlayTogetherThroughThePointer)
     EXPECT_GT(RorRefs::Currencies().EntropyFragments(), before) << "Entropy Fragments grow while the clock runs back";
 
     UpgradeReferences& reach = Card("Receding Past");
+    OpenFoldout("Category Reach");
     ASSERT_TRUE(RunUntil([&] { return reach.Affordable(); }, 300.0));
     UiTestPointer::Frame(7);
     const float backward = Clock().MaxBackwardTime();
@@ -162,9 +164,40 @@ TEST_F(ResearchScreenTest, TheTabShowsItsRowsCategoriesDropdownAndButtons)
     EXPECT_TRUE(Object("SubPanel Timeline Research").ActiveInHierarchy());
     EXPECT_FALSE(Object("SubPanel Foundation Research").ActiveSelf());
     EXPECT_TRUE(Object("Category Reach").ActiveInHierarchy());
+    EXPECT_FALSE(Card("Stretched Horizon").GetGameObject().ActiveInHierarchy()) << "its category starts folded";
+    OpenFoldout("Category Reach");
     EXPECT_TRUE(Card("Stretched Horizon").GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(Card("Stretched Horizon").upgradeName->GetText(), "<b>Stretched Horizon</b>");
     EXPECT_EQ(Object("MaxedButton").GetComponentInChildren<Engine::Text>()->GetText(), "Maxed Upgrades | Hidden");
+}
+
+// A category the player opens stays open through a restart, since its state travels with the save; wiping the save
+// folds it again, as it was for the new player.
+TEST_F(ResearchScreenTest, AnOpenedCategoryComesBackOpenAfterARestartAndAWipeFoldsIt)
+{
+    const std::string& guid =
+        RealmOfResearchNamespace::ResearchContent::LoadedPanel()->subPanels.front().categories.front().foldoutGuid;
+    OpenResearch();
+    Engine::GameObject& content = Object("Category Reach").GetChild(1);
+    EXPECT_FALSE(content.ActiveSelf()) << "a category never opened starts folded";
+    EXPECT_FALSE(StaticReferences::Foldouts().at(guid));
+    ScrollAndClick(Object("Category Reach").GetChild(0));
+    EXPECT_TRUE(content.ActiveInHierarchy());
+    EXPECT_TRUE(StaticReferences::Foldouts().at(guid));
+    EXPECT_FALSE(Object("Category Flow").GetChild(1).ActiveSelf()) << "each category has a state of its own";
+
+    Restart();
+    ClickTab(Tab::RealmOfResearch);
+    UiTestPointer::Frame(2);
+    EXPECT_TRUE(Object("Category Reach").GetChild(1).ActiveInHierarchy());
+    EXPECT_FALSE(Object("Category Reach").GetChild(0).FindChild("Arrow")->GetComponent<Engine::Image>()->FlipVertical())
+        << "the arrow of an open category is not flipped";
+    EXPECT_FALSE(Object("Category Flow").GetChild(1).ActiveSelf());
+
+    WipeAllData();
+    EXPECT_FALSE(StaticReferences::Foldouts().at(guid));
+    OpenResearch();
+    EXPECT_FALSE(Object("Category Reach").GetChild(1).ActiveSelf());
 }
 
 // Opening or closing a category leaves what is under the pointer where it was.
@@ -189,6 +222,7 @@ TEST_F(ResearchScreenTest, ACategoryOfHiddenMaxedCardsLeavesNoEmptyStrip)
     Engine::GameObject& category = Object("Category Reach");
     Engine::GameObject& header = category.GetChild(0);
     Engine::GameObject& content = category.GetChild(1);
+    OpenFoldout("Category Reach");
     ASSERT_TRUE(content.ActiveInHierarchy());
     for (UpgradeReferences* card : content.GetComponentsInChildren<UpgradeReferences>(true))
     {

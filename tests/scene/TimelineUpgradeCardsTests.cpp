@@ -33,6 +33,9 @@ protected:
         // what the cards spend.
         RealmOfResearchNamespace::RealmOfResearchStaticReferences::RorBuildings().VoidScribe.NumberCreated = 0.0;
         UiTestPointer::Frame(2);
+        // The clock's categories start folded, as for every new player.
+        for (const char* category : {"Category Reach", "Category Flow"})
+            OpenFoldout(category);
     }
 
     // The card that sells the upgrade of that name.

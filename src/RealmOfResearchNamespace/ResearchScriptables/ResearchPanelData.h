@@ -32,12 +32,15 @@ public:
         std::string name;
         // The scene id of the category's expander.
         std::string id;
+        // The key of the category's open state in the save; unique, and never changed once players have it.
+        std::string foldoutGuid;
         std::vector<Card> cards;
 
         template <class Self, class Visit> static void ContentFields(Self& self, Visit& visit)
         {
             visit.Text("name", self.name);
             visit.Text("id", self.id);
+            visit.Text("foldoutGuid", self.foldoutGuid);
             visit.List("cards", self.cards);
         }
     };

@@ -118,9 +118,10 @@ protected:
         return faults;
     }
 
-    static std::string Category(const std::string& id, const std::string& cards)
+    static std::string Category(const std::string& id, const std::string& cards, const std::string& foldout = "")
     {
-        return R"({"name": ")" + id + R"(", "id": ")" + id + R"(", "cards": [)" + cards + "]}";
+        return R"({"name": ")" + id + R"(", "id": ")" + id + R"(", "foldoutGuid": ")" +
+               (foldout.empty() ? "fold-" + id : foldout) + R"(", "cards": [)" + cards + "]}";
     }
 
     UnlockNexus::UnlockTreeData tree;
@@ -155,6 +156,8 @@ TEST_F(ResearchPanelContentTests, AMisplacedUpgradeOrAnUnshownLockStopsTheStart)
          "already locks cards of another category"},
         {Category("A", R"({"guid": "g-1"}, )" + rest) + "," + Category("A", ""), "scene id 'A' is used twice"},
         {Category("A", R"({"guid": "g-1", "colour": 1}, )" + rest), "field 'categories[0].cards[0].colour'"},
+        {Category("A", R"({"guid": "g-1"}, )" + rest, "fold") + "," + Category("B", "", "fold"),
+         "'fold' is the key of another category too"},
     };
     for (const Case& c : cases)
     {
