@@ -1,8 +1,6 @@
 #include "src/ChronicleArchivesNamespace/Quorvane/QvrContent.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <set>
 #include <span>
@@ -32,22 +30,6 @@ namespace
 {
 
 constexpr std::string_view MinigameAssetName = "Minigame";
-
-// A finite number the asset must hold; `check` names what is wrong with it, or returns null.
-template <class Check> void Number(ContentAsset& asset, std::string_view field, float& out, Check check)
-{
-    if (!asset.Require(field))
-        return;
-    const double number = asset.Number(field, std::numeric_limits<double>::quiet_NaN());
-    if (std::isnan(number))
-        return;
-    if (const char* fault = check(number))
-    {
-        asset.Fault(field, fault);
-        return;
-    }
-    out = static_cast<float>(number);
-}
 
 // The minigame's stats carry no colour flag, so only "baseValue" and "Floored" are fields.
 void Stats(ContentAsset& asset, std::span<const StatMapContent::Rule> rules, std::map<StatType, UpgradableStat>& out)
@@ -188,8 +170,9 @@ void ReadMinigameFile(ContentReader& reader, QvrContent::Assets& out)
     if (auto tinker = nested("tinker"))
     {
         tinker->AllowFields({"_duration"});
-        Number(*tinker, "_duration", data->tinkerDuration,
-               [](double value) { return value > 0.0 ? nullptr : "must be above 0"; });
+        double duration = data->tinkerDuration;
+        tinker->ReadNumber("_duration", duration, Corvanta::Utilities::Above(0.0));
+        data->tinkerDuration = static_cast<float>(duration);
     }
     data->QvrUpgrades = Guids(root, "QvrUpgrades");
     data->autoPurchasedUpgrades = Guids(root, "autoPurchasedUpgrades");
