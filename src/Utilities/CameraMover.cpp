@@ -37,12 +37,28 @@ Engine::Vector3 CameraMover::WorldUnderPointer(const Engine::Camera& camera) con
     return camera.ScreenToWorldPoint({pointer.x, pointer.y, 0});
 }
 
+bool CameraMover::UsesTouch()
+{
+    return Input::TouchSupported() && Input::Platform() != Engine::RuntimePlatform::Browser;
+}
+
+bool CameraMover::Idle(const Engine::Camera& camera) const
+{
+    // With no finger, button or wheel, and no pan or pinch to let go of, a frame would change nothing, so it need
+    // not ask whether the pointer is over the interface (a raycast through every canvas).
+    if (UsesTouch())
+        return Input::TouchCount() == 0 && !wasZoomingLastFrame;
+    const float size = camera.OrthographicSize();
+    return !drag && !Input::GetMouseButton(0) && Input::ScrollWheelAxis() == 0 &&
+           InterfaceMath::ClampLowerWins(size, minFOV, maxFOV) == size;
+}
+
 void CameraMover::Update()
 {
     Engine::Camera* camera = Engine::Camera::Main();
-    if (!camera || InterfaceMath::IsPointerOverInterface(Input::MousePosition()))
+    if (!camera || Idle(*camera) || InterfaceMath::IsPointerOverInterface(Input::MousePosition()))
         return;
-    if (Input::TouchSupported() && Input::Platform() != Engine::RuntimePlatform::Browser)
+    if (UsesTouch())
         HandleTouch(*camera);
     else
         HandleMouse(*camera);

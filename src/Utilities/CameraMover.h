@@ -45,6 +45,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    static bool UsesTouch();
+    bool Idle(const Engine::Camera& camera) const;
     void HandleTouch(Engine::Camera& camera);
     void HandleMouse(Engine::Camera& camera);
     Engine::Vector3 WorldUnderPointer(const Engine::Camera& camera) const;

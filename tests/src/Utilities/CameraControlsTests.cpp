@@ -82,6 +82,31 @@ TEST_F(CameraControlsTest, CameraMoverPinchZoomsWithoutAJumpWhenTheSecondFingerL
     EXPECT_NEAR(camera->OrthographicSize(), 4, 1e-4);
 }
 
+TEST_F(CameraControlsTest, CameraMoverPanLetGoOverTheInterfaceEndsBeforeTheNextOne)
+{
+    Input::SetTouchSupported(false);
+    Engine::Scene& scene = Engine::SceneManager::ActiveScene();
+    scene.CreateObject("Mover").AddComponent<CameraMover>();
+    Engine::GameObject& canvas = Engine::UiFactory::CreateCanvas(scene);
+    Engine::UiFactory::CreateEventSystem(scene);
+    Engine::Image& panel = Engine::UiFactory::CreateImage(canvas, "Panel", {1, 1, 1, 1});
+    Engine::UiFactory::RectOf(panel.GetGameObject()).SetAnchors({0, 0}, {0.2f, 1});
+    UiTestPointer::Frame();
+    UiTestPointer::Press({500, 500});
+    UiTestPointer::MoveTo({600, 500});
+    EXPECT_NEAR(CameraAt().x, -1, 1e-4);
+    // Let go over the panel, then wait off it with the button up: the pan is over.
+    UiTestPointer::MoveTo({100, 500});
+    UiTestPointer::Release({100, 500});
+    UiTestPointer::MoveTo({800, 500});
+    UiTestPointer::Frame(3);
+    const Vector2 before = CameraAt();
+    UiTestPointer::Press({800, 500});
+    EXPECT_NEAR(CameraAt().x, before.x, 1e-4); // a new grab, not the old one
+    UiTestPointer::MoveTo({900, 500});
+    EXPECT_NEAR(CameraAt().x, before.x - 1, 1e-4);
+}
+
 TEST_F(CameraControlsTest, CameraMoverWheelAndSliderSettings)
 {
     auto& mover = Engine::SceneManager::ActiveScene().CreateObject("Mover").AddComponent<CameraMover>();
