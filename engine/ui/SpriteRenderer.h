@@ -26,7 +26,21 @@ public:
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
 
+    // How many sprite renderers exist in any scene (copies count too), so a frame without any need not look for
+    // them through the whole scene.
+    static int Count() { return Counted::count; }
+
 private:
+    struct Counted
+    {
+        Counted() { ++count; }
+        Counted(const Counted&) { ++count; }
+        Counted& operator=(const Counted&) { return *this; }
+        ~Counted() { --count; }
+        static inline int count = 0;
+    };
+
+    Counted counted;
     std::shared_ptr<Sprite> sprite;
     Color color;
     bool flipX = false;

@@ -92,7 +92,7 @@ private:
 void DrawSprites(Scene& scene, DrawList& list, float screenHeight)
 {
     Camera* camera = Camera::Main();
-    if (!camera)
+    if (!camera || SpriteRenderer::Count() == 0)
     {
         return;
     }

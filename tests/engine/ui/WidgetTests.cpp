@@ -2,10 +2,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRenderer.h"
@@ -373,4 +376,30 @@ TEST_F(WidgetTest, AStillPointerIsRaycastOnlyWhenWhatLiesUnderItChanges)
     Pointer::Frame();
     EXPECT_FALSE(button.IsPointerInside());
     EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Normal);
+}
+
+TEST_F(WidgetTest, SpriteRenderersDrawBelowTheCanvasesWhileAnyExists)
+{
+    scene->CreateObject("Camera").AddComponent<Camera>();
+    DrawList list;
+    const auto build = [&]
+    {
+        list.Clear();
+        UiRenderer::BuildDrawList(*scene, list, 0);
+        return list.Commands().size();
+    };
+    const std::size_t canvasOnly = build();
+    GameObject& sprite = scene->CreateObject("Sprite");
+    sprite.AddComponent<SpriteRenderer>().SetSprite(SpriteFactory::White());
+    ASSERT_EQ(build(), canvasOnly + 1);
+    EXPECT_EQ(list.Commands()[0].type, DrawCommandType::Triangles);
+    // A copy is a renderer of its own, and the last one gone leaves the canvases alone again.
+    GameObject& copy = scene->Instantiate(sprite);
+    EXPECT_EQ(build(), canvasOnly + 2);
+    Destroy(sprite);
+    Pointer::Frame();
+    EXPECT_EQ(build(), canvasOnly + 1);
+    Destroy(copy);
+    Pointer::Frame();
+    EXPECT_EQ(build(), canvasOnly);
 }
