@@ -39,68 +39,30 @@ namespace
 using Colours = ::Corvanta::SaveData::TextColourStrings;
 
 constexpr float LineSpacing = 6;
-constexpr float LineShare = 1.3f;
 constexpr float BarHeight = 28;
-constexpr float ArrowSize = 72;
 constexpr float BuyButtonWidth = 220;
 constexpr float PlayButtonWidth = 260;
-
-// Texts rewritten every frame sit in holders of fixed height, so a new number never lays the panel out again.
-Engine::Text& SteadyText(GameObject& parent, std::string name, float lines, float fontSize, float width = -1,
-                         TextAnchor alignment = TextAnchor::UpperLeft, float flexibleWidth = -1)
-{
-    GameObject& holder = parent.OwnerScene().CreateObject<Engine::RectTransform>(std::move(name), &parent);
-    UiKit::Size(holder, width, std::ceil(lines * fontSize * LineShare), flexibleWidth);
-    return UiKit::MakeText(holder, "Text", "", fontSize, alignment);
-}
-
-// A track with a fill from the left.
-Engine::Image& Bar(GameObject& parent, std::string name, Engine::Color colour, Engine::Color trackColour = UiKit::Bar)
-{
-    Engine::Image& track = Engine::UiFactory::CreatePanel(parent, std::move(name), trackColour, 8);
-    UiKit::Size(track.GetGameObject(), -1, BarHeight);
-    Engine::Image& fill = Engine::UiFactory::CreateImage(track.GetGameObject(), "Fill", colour);
-    fill.SetType(Engine::Image::Type::Filled);
-    fill.SetFillMethod(Engine::Image::FillMethod::Horizontal);
-    fill.SetFillAmount(0);
-    fill.SetRaycastTarget(false);
-    return fill;
-}
-
-Engine::Button& ArrowButton(GameObject& parent, Engine::Image*& arrowOut)
-{
-    Engine::Button& button = UiKit::MakeButton(parent, "InfoExpander", "", ArrowSize, ArrowSize);
-    GameObject& arrow = parent.OwnerScene().CreateObject<Engine::RectTransform>("Arrow", &button.GetGameObject());
-    Engine::RectTransform& rect = UiKit::RectOf(arrow);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta({40, 40});
-    arrowOut = &arrow.AddComponent<Engine::Image>();
-    arrowOut->SetSprite(Engine::SpriteFactory::Arrow(Engine::ArrowDirection::Up));
-    arrowOut->SetColor(UiKit::Muted);
-    arrowOut->SetRaycastTarget(false);
-    arrowOut->SetFlipVertical(true);
-    return button;
-}
 
 void BuildGenerator(SceneContext& context, GameObject& panel, ChronicleArchivesNamespace::SimControllers& controller)
 {
     UiKit::Card card = UiKit::MakeCard(panel, "Generator", "Chronicle Generator");
     context.RegisterId("Archives.Generator", *card.root);
     GameObject& body = *card.body;
-    controller.chronicleText = &SteadyText(body, "Chronicles", 1, UiKit::BodySize);
+    controller.chronicleText = &UiKit::MakeSteadyText(body, "Chronicles", 1, UiKit::BodySize);
 
     // The minigame's entry: its name and completions, the play button and the fold-out with what it is.
     GameObject& entry = UiKit::MakeColumn(body, "Sim Quorvane", LineSpacing, {16, 16, 16, 16});
     UiKit::AddBackground(entry, UiKit::Bar);
     auto& sim = entry.AddComponent<ChronicleArchivesNamespace::SimReferences>();
-    GameObject& header = UiKit::MakeRow(entry, "Header", ArrowSize, UiKit::Spacing);
+    GameObject& header = UiKit::MakeRow(entry, "Header", UiKit::InfoButtonSize, UiKit::Spacing);
     Engine::Text& name = UiKit::MakeText(header, "Name", "<b>Quorvane</b>", UiKit::HeadingSize);
     UiKit::Size(name.GetGameObject(), 0, -1, 1);
-    Engine::Text& completions = SteadyText(header, "Completions", 1, UiKit::BodySize, 200, TextAnchor::MiddleRight);
+    Engine::Text& completions =
+        UiKit::MakeSteadyText(header, "Completions", 1, UiKit::BodySize, 200, TextAnchor::MiddleRight);
     Engine::Image* arrow = nullptr;
-    Engine::Button& expander = ArrowButton(header, arrow);
+    Engine::Button& expander = UiKit::MakeArrowButton(header, "InfoExpander", arrow);
     Engine::Button& play =
-        UiKit::MakeButton(header, "QvrPlayButton", "Play", PlayButtonWidth, ArrowSize, UiKit::SmallSize);
+        UiKit::MakeButton(header, "QvrPlayButton", "Play", PlayButtonWidth, UiKit::InfoButtonSize, UiKit::SmallSize);
     // The minigame's screen, built after this one, makes it open the minigame's panel.
     context.RegisterId("Archives.PlayButton", play.GetGameObject());
     GameObject& info = UiKit::MakeColumn(entry, "Info", LineSpacing);
@@ -120,10 +82,10 @@ void BuildGenerator(SceneContext& context, GameObject& panel, ChronicleArchivesN
     sim.lore = &lore;
     controller.QvrCompletionsText = &completions;
 
-    controller.QvrGeneratingText = &SteadyText(body, "Generating", 1, UiKit::SmallSize);
-    controller.QvrFastestCompletionText = &SteadyText(body, "FastestCompletion", 2, UiKit::SmallSize);
-    controller.QvrTimeRemainingText = &SteadyText(body, "TimeRemaining", 1, UiKit::SmallSize);
-    controller.QvrProgressBar = &Bar(body, "Progress", UiKit::Green);
+    controller.QvrGeneratingText = &UiKit::MakeSteadyText(body, "Generating", 1, UiKit::SmallSize);
+    controller.QvrFastestCompletionText = &UiKit::MakeSteadyText(body, "FastestCompletion", 2, UiKit::SmallSize);
+    controller.QvrTimeRemainingText = &UiKit::MakeSteadyText(body, "TimeRemaining", 1, UiKit::SmallSize);
+    controller.QvrProgressBar = &UiKit::MakeBar(body, "Progress", BarHeight, UiKit::Green, UiKit::Bar, 8);
     sim.progressBar1 = controller.QvrProgressBar;
     sim.generating = controller.QvrGeneratingText;
 }
@@ -139,7 +101,7 @@ void BuildPacks(SceneContext& context, GameObject& panel, const ArchiveData& dat
         row.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
         Engine::Text& title = UiKit::MakeText(row, "Name", "<b>" + pack.collectionName + "</b>", UiKit::BodySize);
         UiKit::Size(title.GetGameObject(), 220, -1);
-        Engine::Text& cost = SteadyText(row, "Cost", 2, UiKit::SmallSize, 0, TextAnchor::MiddleLeft, 1);
+        Engine::Text& cost = UiKit::MakeSteadyText(row, "Cost", 2, UiKit::SmallSize, -1, TextAnchor::MiddleLeft);
         Engine::Button& buy = UiKit::MakeButton(row, "BuyButton", "Buy", BuyButtonWidth, UiKit::ButtonHeight);
         context.RegisterId("Archives.Pack." + pack.collectionName, buy.GetGameObject());
 
@@ -163,19 +125,19 @@ CardReferences& BuildCard(GameObject& grid, const ArchiveData::CardEntry& entry,
     card.upgrade = entry.upgrade;
     card.updateTimeScale = entry.updateTimeScale;
 
-    GameObject& header = UiKit::MakeRow(root, "Header", ArrowSize, 8);
+    GameObject& header = UiKit::MakeRow(root, "Header", UiKit::InfoButtonSize, 8);
     header.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
     Engine::Text& name = UiKit::MakeText(header, "Name", "", UiKit::BodySize);
     UiKit::Size(name.GetGameObject(), 0, -1, 1);
     Engine::Button& flip = UiKit::MakeButton(header, "FlipButton", "Flip", 110, 64, UiKit::SmallSize);
 
     GameObject& front = UiKit::MakeColumn(root, "Front", LineSpacing);
-    Engine::Text& description = SteadyText(front, "Description", 3, UiKit::SmallSize);
+    Engine::Text& description = UiKit::MakeSteadyText(front, "Description", 3, UiKit::SmallSize);
     description.SetColor(UiKit::Muted);
-    Engine::Text& level = SteadyText(front, "Level", 1, UiKit::SmallSize);
-    Engine::Text& count = SteadyText(front, "Count", 1, UiKit::SmallSize);
+    Engine::Text& level = UiKit::MakeSteadyText(front, "Level", 1, UiKit::SmallSize);
+    Engine::Text& count = UiKit::MakeSteadyText(front, "Count", 1, UiKit::SmallSize);
     // The card's face is the bar colour: its track is darker.
-    Engine::Image& fill = Bar(front, "LevelBar", UiKit::Orange, UiKit::Background);
+    Engine::Image& fill = UiKit::MakeBar(front, "LevelBar", BarHeight, UiKit::Orange, UiKit::Background, 8);
 
     GameObject& back = UiKit::MakeColumn(root, "Back", LineSpacing);
     UiKit::MakeText(back, "Origin", origin, UiKit::SmallSize, TextAnchor::UpperLeft, UiKit::Muted);

@@ -38,18 +38,6 @@ constexpr float ActivateButtonWidth = 320;
 constexpr float SliderHeight = 72;
 constexpr float ShareHeight = 48;
 
-// A flat track with a fill that grows from the left.
-Engine::Image& MakeBar(GameObject& parent, const std::string& name, Engine::Color colour)
-{
-    Engine::Image& track = Engine::UiFactory::CreatePanel(parent, name, UiKit::ButtonFace, 10);
-    UiKit::Size(track.GetGameObject(), -1, BarHeight);
-    Engine::Image& fill = Engine::UiFactory::CreateImage(track.GetGameObject(), name + " Fill", colour);
-    fill.SetType(Engine::Image::Type::Filled);
-    fill.SetFillMethod(Engine::Image::FillMethod::Horizontal);
-    fill.SetRaycastTarget(false);
-    return fill;
-}
-
 void BuildNexus(SceneContext& context, GameObject& panel, EntropyNexus& nexus)
 {
     UiKit::Card card = UiKit::MakeCard(panel, "EntropyNexus", "Entropy Nexus");
@@ -64,7 +52,7 @@ void BuildNexus(SceneContext& context, GameObject& panel, EntropyNexus& nexus)
     nexus.toggleButton = &mode;
     nexus.buttonText = &UiKit::LabelOf(mode);
 
-    nexus.fillbar = &MakeBar(*card.body, "NexusBar", UiKit::Green);
+    nexus.fillbar = &UiKit::MakeBar(*card.body, "NexusBar", BarHeight, UiKit::Green, UiKit::ButtonFace);
     nexus.fillbarText = &UiKit::MakeText(*card.body, "NexusBarText", "", UiKit::SmallSize);
 
     // The two speeds over the slider that splits the buff between them: research on the left, the Nexus on the right.
@@ -104,7 +92,7 @@ void BuildResearchCard(SceneContext& context, GameObject& list, const CotResearc
     card.TitleText = &UiKit::MakeText(root, "CotTitle " + name, "", UiKit::BodySize);
     card.DescriptionText =
         &UiKit::MakeText(root, "CotDescription " + name, "", UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
-    card.FillBar = &MakeBar(root, "CotBar " + name, UiKit::Orange);
+    card.FillBar = &UiKit::MakeBar(root, "CotBar " + name, BarHeight, UiKit::Orange, UiKit::ButtonFace);
 
     GameObject& footer = UiKit::MakeRow(root, "Footer", UiKit::ButtonHeight, UiKit::Spacing);
     card.TimeRemainingText = &UiKit::MakeText(footer, "CotRemaining " + name, "", UiKit::SmallSize);

@@ -40,7 +40,6 @@ constexpr float LineSpacing = 6;
 constexpr float ButtonWidth = 300;
 constexpr float BarHeight = 36;
 constexpr float PendulumHeight = 72;
-constexpr float LineShare = 1.3f;
 // The key of the engines list's open state in the save: fixed, so players keep their choice across versions.
 constexpr const char* EnginesFoldoutGuid = "6cd48f7d-4cb7-4edd-b903-5e8d6591745e";
 
@@ -64,29 +63,6 @@ void HideUntilShown(SceneContext& context, const std::string& id, GameObject& ob
                         object.SetActive(false);
 }
 
-// Texts rewritten every frame sit in holders of fixed height, so a new number stays inside its holder instead of
-// laying the whole panel out again each frame.
-Engine::Text& SteadyText(GameObject& parent, std::string name, float lines, float fontSize, float width = -1,
-                         TextAnchor alignment = TextAnchor::UpperLeft)
-{
-    GameObject& holder = parent.OwnerScene().CreateObject<Engine::RectTransform>(std::move(name), &parent);
-    UiKit::Size(holder, width, std::ceil(lines * fontSize * LineShare));
-    return UiKit::MakeText(holder, "Text", "", fontSize, alignment);
-}
-
-// A track with a filled image over it.
-Engine::Image& MakeBar(GameObject& parent, const std::string& name, float height = BarHeight)
-{
-    Engine::Image& track = Engine::UiFactory::CreatePanel(parent, name, UiKit::Bar, 10);
-    UiKit::Size(track.GetGameObject(), -1, height);
-    Engine::Image& fill = Engine::UiFactory::CreateImage(track.GetGameObject(), name + "Fill", UiKit::Green);
-    fill.SetType(Engine::Image::Type::Filled);
-    fill.SetFillMethod(Engine::Image::FillMethod::Horizontal);
-    fill.SetFillAmount(0);
-    fill.SetRaycastTarget(false);
-    return fill;
-}
-
 struct Panel
 {
     GameObject* root = nullptr;
@@ -103,7 +79,8 @@ Panel MakePanel(GameObject& parent, const std::string& engine, const std::string
     Engine::Text& name = UiKit::MakeText(header, engine + ".Name", "<b>" + title + "</b>", UiKit::HeadingSize);
     UiKit::Size(name.GetGameObject(), 0, -1, 1);
     if (headerText)
-        *headerText = &SteadyText(header, engine + ".HeaderText", 1, UiKit::BodySize, 440, TextAnchor::MiddleRight);
+        *headerText =
+            &UiKit::MakeSteadyText(header, engine + ".HeaderText", 1, UiKit::BodySize, 440, TextAnchor::MiddleRight);
     panel.body = panel.root;
     return panel;
 }
@@ -116,13 +93,12 @@ GameObject& BuildLevelledPanel(GameObject& parent, const std::string& engine, co
     Panel panel = MakePanel(parent, engine, title, &count);
     target.countText = count;
     if (extraLine)
-        *extraLine = &SteadyText(*panel.body, engine + ".Stock", 1, UiKit::SmallSize);
-    target.progressBar = &MakeBar(*panel.body, engine + ".Bar");
-    target.progressText = &SteadyText(*panel.body, engine + ".Progress", 1, UiKit::SmallSize);
+        *extraLine = &UiKit::MakeSteadyText(*panel.body, engine + ".Stock", 1, UiKit::SmallSize);
+    target.progressBar = &UiKit::MakeBar(*panel.body, engine + ".Bar", BarHeight, UiKit::Green);
+    target.progressText = &UiKit::MakeSteadyText(*panel.body, engine + ".Progress", 1, UiKit::SmallSize);
     GameObject& line = UiKit::MakeRow(*panel.body, engine + ".Purchase", UiKit::ButtonHeight, UiKit::Spacing);
     line.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildAlignment(TextAnchor::MiddleLeft);
-    target.costText = &SteadyText(line, engine + ".Cost", 2, UiKit::SmallSize, 0, TextAnchor::MiddleLeft);
-    UiKit::Size(*line.FindChild(engine + ".Cost"), 0, -1, 1);
+    target.costText = &UiKit::MakeSteadyText(line, engine + ".Cost", 2, UiKit::SmallSize, -1, TextAnchor::MiddleLeft);
     Engine::Button& buy =
         UiKit::MakeButton(line, engine + ".BuyButton", "Buy (1)", ButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
     target.purchaseButton = &buy;
@@ -148,9 +124,9 @@ ChargeParts BuildChargePanel(GameObject& parent, const std::string& engine, cons
 {
     ChargeParts parts;
     parts.panel = MakePanel(parent, engine, title, nullptr);
-    parts.chargeText = &SteadyText(*parts.panel.body, engine + ".Charge", 1, UiKit::BodySize);
-    parts.bar = &MakeBar(*parts.panel.body, engine + ".Bar", barHeight);
-    parts.description = &SteadyText(*parts.panel.body, engine + ".Description", 3, UiKit::SmallSize);
+    parts.chargeText = &UiKit::MakeSteadyText(*parts.panel.body, engine + ".Charge", 1, UiKit::BodySize);
+    parts.bar = &UiKit::MakeBar(*parts.panel.body, engine + ".Bar", barHeight, UiKit::Green);
+    parts.description = &UiKit::MakeSteadyText(*parts.panel.body, engine + ".Description", 3, UiKit::SmallSize);
     parts.buttons = &UiKit::MakeRow(*parts.panel.body, engine + ".Buttons", UiKit::ButtonHeight, UiKit::Spacing);
     if (secondButton)
     {

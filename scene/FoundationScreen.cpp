@@ -46,10 +46,7 @@ namespace
 
 constexpr float LineSpacing = 6;
 constexpr float BuyButtonWidth = 260;
-constexpr float InfoButtonSize = 72;
 constexpr float OwnedWidth = 440;
-// Line height over font size, with room for the taller lines some texts ask for.
-constexpr float LineShare = 1.3f;
 
 template <class T> T& Authored(const std::string& name)
 {
@@ -57,33 +54,6 @@ template <class T> T& Authored(const std::string& name)
         return *asset;
     // Content is checked when it loads, so a missing asset here is a programming fault.
     throw std::logic_error("Foundation content has no asset " + name);
-}
-
-// Texts rewritten every frame sit in holders of fixed height, so a new number stays inside its holder instead of
-// laying the whole panel out again each frame.
-Engine::Text& SteadyText(GameObject& parent, std::string name, float lines, float fontSize, float width = -1,
-                         TextAnchor alignment = TextAnchor::UpperLeft)
-{
-    GameObject& holder = parent.OwnerScene().CreateObject<Engine::RectTransform>(std::move(name), &parent);
-    UiKit::Size(holder, width, std::ceil(lines * fontSize * LineShare));
-    return UiKit::MakeText(holder, "Text", "", fontSize, alignment);
-}
-
-// A button showing only an arrow, as the info expander of a row.
-Engine::Button& ArrowButton(GameObject& parent, const char* name, Engine::Image*& arrowOut)
-{
-    Engine::Button& button = UiKit::MakeButton(parent, name, "", InfoButtonSize, InfoButtonSize);
-    GameObject& arrow = parent.OwnerScene().CreateObject<Engine::RectTransform>("Arrow", &button.GetGameObject());
-    Engine::RectTransform& rect = UiKit::RectOf(arrow);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta({40, 40});
-    arrowOut = &arrow.AddComponent<Engine::Image>();
-    arrowOut->SetSprite(Engine::SpriteFactory::Arrow(Engine::ArrowDirection::Up));
-    arrowOut->SetColor(UiKit::Muted);
-    arrowOut->SetRaycastTarget(false);
-    // Closed at first: the arrow points down.
-    arrowOut->SetFlipVertical(true);
-    return button;
 }
 
 // One tier's row: name and owned count with the info expander, the production and cost lines beside the buy button,
@@ -99,22 +69,23 @@ BuildingReferences& BuildRow(SceneContext& context, GameObject& list, const std:
     context.RegisterId("Foundation.Row." + tier, root);
     auto& row = root.AddComponent<BuildingReferences>();
 
-    GameObject& header = UiKit::MakeRow(root, "Header", InfoButtonSize, UiKit::Spacing);
+    GameObject& header = UiKit::MakeRow(root, "Header", UiKit::InfoButtonSize, UiKit::Spacing);
     Engine::Text& name = UiKit::MakeText(header, "Name", "<b>" + data.buildingName + "</b>", UiKit::HeadingSize);
     UiKit::Size(name.GetGameObject(), 0, -1, 1);
-    Engine::Text& owned = SteadyText(header, "Owned", 1, UiKit::BodySize, OwnedWidth, TextAnchor::MiddleRight);
+    Engine::Text& owned =
+        UiKit::MakeSteadyText(header, "Owned", 1, UiKit::BodySize, OwnedWidth, TextAnchor::MiddleRight);
     Engine::Image* arrow = nullptr;
-    Engine::Button& expander = ArrowButton(header, "InfoExpander", arrow);
+    Engine::Button& expander = UiKit::MakeArrowButton(header, "InfoExpander", arrow);
 
     GameObject& body = UiKit::MakeRow(root, "Body", -1, UiKit::Spacing);
     body.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
     GameObject& lines = UiKit::MakeColumn(body, "Lines", LineSpacing);
     UiKit::Size(lines, 0, -1, 1);
     // Two lines: the production line and the creation line, or the two "N/A" lines.
-    row.production = &SteadyText(lines, "Production", 2, UiKit::SmallSize);
+    row.production = &UiKit::MakeSteadyText(lines, "Production", 2, UiKit::SmallSize);
     if (data.creates)
     {
-        row.cost = &SteadyText(lines, "Cost", 1, UiKit::SmallSize);
+        row.cost = &UiKit::MakeSteadyText(lines, "Cost", 1, UiKit::SmallSize);
         Engine::Button& buy =
             UiKit::MakeButton(body, "BuyButton", "Buy (1)", BuyButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
         row.buyButton = &buy;
@@ -123,7 +94,7 @@ BuildingReferences& BuildRow(SceneContext& context, GameObject& list, const std:
 
     GameObject& info = UiKit::MakeColumn(root, "ExpandedInfo", 12, {0, 0, 12, 0});
     // The run's and the lifetime totals, with two more lines after the first Ascendancy.
-    row.additionalInfo = &SteadyText(info, "AdditionalInfo", data.creates ? 8 : 5, UiKit::SmallSize);
+    row.additionalInfo = &UiKit::MakeSteadyText(info, "AdditionalInfo", data.creates ? 8 : 5, UiKit::SmallSize);
     row.upgradesMathBaseProduction = &UiKit::MakeText(info, "UpgradesMath", "", UiKit::SmallSize);
     row.lore = &UiKit::MakeText(info, "Lore", authored.lore, UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
     info.SetActive(false);
@@ -223,8 +194,8 @@ void BuildResets(SceneContext& context, GameObject& panel, Prestige::PrestigeMan
                     "Start the run over from one Star Cradle for Resurgence Energy. Each unit of unspent energy "
                     "raises all Foundation production and creation by 1%.",
                     UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
-    manager.resurgenceInfoText = &SteadyText(*resurgence.body, "Info", 3, UiKit::SmallSize);
-    manager.resurgenceMultiplierText = &SteadyText(*resurgence.body, "Multiplier", 1, UiKit::SmallSize);
+    manager.resurgenceInfoText = &UiKit::MakeSteadyText(*resurgence.body, "Info", 3, UiKit::SmallSize);
+    manager.resurgenceMultiplierText = &UiKit::MakeSteadyText(*resurgence.body, "Multiplier", 1, UiKit::SmallSize);
     manager.resurgenceButton = &UiKit::MakeButton(*resurgence.body, "ResurgenceButton", "Resurgence", -1);
     BuildAutoPrestige(context, *resurgence.body);
 
@@ -242,12 +213,12 @@ void BuildResets(SceneContext& context, GameObject& panel, Prestige::PrestigeMan
                     "Trade the Temporal Shards held for Continuum Shards. Resurgence Energy and the run start over; "
                     "Continuum Shards raise production for good and speed up the Realm of Research.",
                     UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
-    manager.ascendancyInfoText = &SteadyText(*ascendancy.body, "Info", 3, UiKit::SmallSize);
+    manager.ascendancyInfoText = &UiKit::MakeSteadyText(*ascendancy.body, "Info", 3, UiKit::SmallSize);
     manager.ascendancyButton = &UiKit::MakeButton(*ascendancy.body, "AscendancyButton", "Ascend", -1);
     GameObject& details = UiKit::MakeColumn(*ascendancy.body, "ContinuumDetails", 8);
     context.RegisterId("Foundation.ContinuumDetails", details);
-    manager.ascendancyExponentText = &SteadyText(details, "ContinuumMultiplier", 1, UiKit::SmallSize);
-    manager.realmOfResearchText = &SteadyText(details, "RealmOfResearchMultiplier", 1, UiKit::SmallSize);
+    manager.ascendancyExponentText = &UiKit::MakeSteadyText(details, "ContinuumMultiplier", 1, UiKit::SmallSize);
+    manager.realmOfResearchText = &UiKit::MakeSteadyText(details, "RealmOfResearchMultiplier", 1, UiKit::SmallSize);
     // The Continuum values mean something only after the first Ascendancy. The activator gets nothing else: it
     // re-applies its flags every 0.1 s, and the one it has for the top buildings never becomes true.
     activator.ascendancyPanel = &details;

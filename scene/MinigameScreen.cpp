@@ -42,50 +42,8 @@ namespace
 
 constexpr float LineSpacing = 6;
 constexpr float BuyButtonWidth = 260;
-constexpr float InfoButtonSize = 72;
 constexpr float OwnedWidth = 440;
 constexpr float BarHeight = 36;
-constexpr float LineShare = 1.3f;
-
-// Texts rewritten every frame sit in holders of fixed height, so a new number never lays the panel out again.
-Engine::Text& SteadyText(GameObject& parent, std::string name, float lines, float fontSize, float width = -1,
-                         TextAnchor alignment = TextAnchor::UpperLeft)
-{
-    GameObject& holder = parent.OwnerScene().CreateObject<Engine::RectTransform>(std::move(name), &parent);
-    UiKit::Size(holder, width, std::ceil(lines * fontSize * LineShare));
-    if (width < 0)
-        UiKit::Size(holder, 0, -1, 1);
-    return UiKit::MakeText(holder, "Text", "", fontSize, alignment);
-}
-
-// A track with a bar that fills from the left.
-Engine::Image& FillBar(GameObject& parent, std::string name, Engine::Color colour)
-{
-    Engine::Image& track = Engine::UiFactory::CreatePanel(parent, std::move(name), UiKit::Bar, 12);
-    UiKit::Size(track.GetGameObject(), -1, BarHeight);
-    Engine::Image& fill = Engine::UiFactory::CreateImage(track.GetGameObject(), "Fill", colour);
-    fill.SetType(Engine::Image::Type::Filled);
-    fill.SetFillMethod(Engine::Image::FillMethod::Horizontal);
-    fill.SetFillAmount(0.0f);
-    fill.SetRaycastTarget(false);
-    return fill;
-}
-
-Engine::Button& ArrowButton(GameObject& parent, const char* name, Engine::Image*& arrowOut)
-{
-    Engine::Button& button = UiKit::MakeButton(parent, name, "", InfoButtonSize, InfoButtonSize);
-    GameObject& arrow = parent.OwnerScene().CreateObject<Engine::RectTransform>("Arrow", &button.GetGameObject());
-    Engine::RectTransform& rect = UiKit::RectOf(arrow);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta({40, 40});
-    arrowOut = &arrow.AddComponent<Engine::Image>();
-    arrowOut->SetSprite(Engine::SpriteFactory::Arrow(Engine::ArrowDirection::Up));
-    arrowOut->SetColor(UiKit::Muted);
-    arrowOut->SetRaycastTarget(false);
-    // Closed at first: the arrow points down.
-    arrowOut->SetFlipVertical(true);
-    return button;
-}
 
 // One building's row: its name, owned count and info expander, the production and cost lines beside the buy
 // button, and the closed info panel with its lore.
@@ -97,20 +55,20 @@ QvrFacilityReferences& BuildRow(SceneContext& context, GameObject& list, const Q
     context.RegisterId("Minigame.Row." + data.Name(), root);
     auto& row = root.AddComponent<QvrFacilityReferences>();
 
-    GameObject& header = UiKit::MakeRow(root, "Header", InfoButtonSize, UiKit::Spacing);
+    GameObject& header = UiKit::MakeRow(root, "Header", UiKit::InfoButtonSize, UiKit::Spacing);
     Engine::Text& name = UiKit::MakeText(header, "Name", data.BuildingName, UiKit::HeadingSize);
     UiKit::Size(name.GetGameObject(), 0, -1, 1);
-    row.owned = &SteadyText(header, "Owned", 1, UiKit::BodySize, OwnedWidth, TextAnchor::MiddleRight);
+    row.owned = &UiKit::MakeSteadyText(header, "Owned", 1, UiKit::BodySize, OwnedWidth, TextAnchor::MiddleRight);
     Engine::Image* arrow = nullptr;
-    row.infoExpander = &ArrowButton(header, "InfoExpander", arrow);
+    row.infoExpander = &UiKit::MakeArrowButton(header, "InfoExpander", arrow);
     row.infoExpanderImage = arrow;
 
     GameObject& body = UiKit::MakeRow(root, "Body", -1, UiKit::Spacing);
     body.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
     GameObject& lines = UiKit::MakeColumn(body, "Lines", LineSpacing);
     UiKit::Size(lines, 0, -1, 1);
-    row.production = &SteadyText(lines, "Production", 1, UiKit::SmallSize);
-    row.cost = &SteadyText(lines, "Cost", 1, UiKit::SmallSize);
+    row.production = &UiKit::MakeSteadyText(lines, "Production", 1, UiKit::SmallSize);
+    row.cost = &UiKit::MakeSteadyText(lines, "Cost", 1, UiKit::SmallSize);
     Engine::Button& buy =
         UiKit::MakeButton(body, "BuyButton", "Buy (1)", BuyButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
     row.buyButton = &buy;
@@ -158,13 +116,12 @@ void BuildBots(SceneContext& context, GameObject& panel, QvrBotManager& bots, Ti
     UiKit::Card card = UiKit::MakeCard(panel, "Bots", "Bots");
     context.RegisterId("Minigame.Bots", *card.root);
     GameObject& info = UiKit::MakeRow(*card.body, "Info", -1, UiKit::Spacing);
-    UiKit::Size(info, -1, std::ceil(2 * UiKit::SmallSize * LineShare));
-    bots.leftInfoString = &SteadyText(info, "Left", 2, UiKit::SmallSize);
-    bots.rightInfoString = &SteadyText(info, "Right", 2, UiKit::SmallSize);
+    bots.leftInfoString = &UiKit::MakeSteadyText(info, "Left", 2, UiKit::SmallSize);
+    bots.rightInfoString = &UiKit::MakeSteadyText(info, "Right", 2, UiKit::SmallSize);
 
-    bots.infinityProgressBar = &FillBar(*card.body, "InfinityBar", UiKit::Green);
-    bots.infinityProgressText = &SteadyText(*card.body, "InfinityProgress", 1, UiKit::SmallSize);
-    bots.meaningOfLifeText = &SteadyText(*card.body, "MeaningOfLife", 1, UiKit::BodySize);
+    bots.infinityProgressBar = &UiKit::MakeBar(*card.body, "InfinityBar", BarHeight, UiKit::Green, UiKit::Bar, 12);
+    bots.infinityProgressText = &UiKit::MakeSteadyText(*card.body, "InfinityProgress", 1, UiKit::SmallSize);
+    bots.meaningOfLifeText = &UiKit::MakeSteadyText(*card.body, "MeaningOfLife", 1, UiKit::BodySize);
 
     GameObject& tinkerRow = UiKit::MakeRow(*card.body, "Tinker", UiKit::ButtonHeight, UiKit::Spacing);
     Engine::Button& button = UiKit::MakeButton(tinkerRow, "TinkerButton", "Tinker", 260);
@@ -172,17 +129,17 @@ void BuildBots(SceneContext& context, GameObject& panel, QvrBotManager& bots, Ti
     GameObject& progress = UiKit::MakeColumn(tinkerRow, "Progress", 4);
     UiKit::Size(progress, 0, -1, 1);
     tinker.tinkerButton = &button;
-    tinker.progressBar = &FillBar(progress, "TinkerBar", UiKit::Orange);
-    tinker.progressText = &SteadyText(progress, "TinkerText", 1, UiKit::SmallSize);
+    tinker.progressBar = &UiKit::MakeBar(progress, "TinkerBar", BarHeight, UiKit::Orange, UiKit::Bar, 12);
+    tinker.progressText = &UiKit::MakeSteadyText(progress, "TinkerText", 1, UiKit::SmallSize);
 
     // "Workers 50%" on the left and "50% Scientists" on the right, over the slider between them.
     GameObject& shares = UiKit::MakeRow(*card.body, "Shares", 48, UiKit::Spacing);
     Engine::Text& workersLabel =
         UiKit::MakeText(shares, "WorkersLabel", "Workers", UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
     UiKit::Size(workersLabel.GetGameObject(), 130, -1);
-    bots.workerDistributionString = &SteadyText(shares, "WorkerShare", 1, UiKit::SmallSize);
+    bots.workerDistributionString = &UiKit::MakeSteadyText(shares, "WorkerShare", 1, UiKit::SmallSize);
     bots.scienceDistributionString =
-        &SteadyText(shares, "ScienceShare", 1, UiKit::SmallSize, -1, TextAnchor::UpperRight);
+        &UiKit::MakeSteadyText(shares, "ScienceShare", 1, UiKit::SmallSize, -1, TextAnchor::UpperRight);
     Engine::Text& scientistsLabel = UiKit::MakeText(shares, "ScientistsLabel", "Scientists", UiKit::SmallSize,
                                                     TextAnchor::MiddleRight, UiKit::Muted);
     UiKit::Size(scientistsLabel.GetGameObject(), 160, -1);
@@ -230,7 +187,7 @@ void BuildMinigameScreen(SceneContext& context)
     foldouts.workerFoldoutButton = workers.header;
     foldouts.workerFoldoutPanel = workers.content;
     foldouts.workerExpandedImage = workers.arrow;
-    bots.workerInfoString = &SteadyText(*workers.content, "WorkerInfo", 1, UiKit::SmallSize);
+    bots.workerInfoString = &UiKit::MakeSteadyText(*workers.content, "WorkerInfo", 1, UiKit::SmallSize);
     const std::array<Engine::Ref<QvrBuildingController>*, 5> fields = {
         &driver.AssemblyLine, &driver.AiManager, &driver.Server, &driver.DataCenter, &driver.Planet};
     for (std::size_t i = 0; i < fields.size(); ++i)
@@ -248,7 +205,7 @@ void BuildMinigameScreen(SceneContext& context)
     foldouts.scienceFoldoutButton = science.header;
     foldouts.scienceFoldoutPanel = science.content;
     foldouts.scienceExpandedImage = science.arrow;
-    bots.scienceInfoString = &SteadyText(*science.content, "ScienceInfo", 1, UiKit::SmallSize);
+    bots.scienceInfoString = &UiKit::MakeSteadyText(*science.content, "ScienceInfo", 1, UiKit::SmallSize);
     for (const std::string& guid : values->QvrUpgrades)
     {
         UpgradeSystem::UpgradeSo* upgrade = SoldUpgrade(guid);

@@ -34,31 +34,7 @@ namespace
 constexpr float LineSpacing = 6;
 constexpr float ButtonWidth = 300;
 constexpr float BarHeight = 22;
-// Line height over font size, with room for the taller lines some texts ask for.
-constexpr float LineShare = 1.3f;
-
-// Texts rewritten every frame sit in holders of fixed height, so a new number stays inside its holder instead of
-// laying the whole panel out again each frame.
-Engine::Text& SteadyText(GameObject& parent, std::string name, float fontSize = UiKit::SmallSize)
-{
-    GameObject& holder = parent.OwnerScene().CreateObject<Engine::RectTransform>(std::move(name), &parent);
-    UiKit::Size(holder, -1, std::ceil(fontSize * LineShare));
-    return UiKit::MakeText(holder, "Text", "", fontSize, TextAnchor::MiddleLeft);
-}
-
-// A track with a fill that grows from the left.
-Engine::Image& ProgressBar(GameObject& parent, std::string name)
-{
-    Engine::Image& track =
-        Engine::UiFactory::CreatePanel(parent, std::move(name), UiKit::ButtonFace, static_cast<int>(BarHeight / 2));
-    UiKit::Size(track.GetGameObject(), -1, BarHeight);
-    Engine::Image& fill = Engine::UiFactory::CreateImage(track.GetGameObject(), "Fill", UiKit::Orange);
-    fill.SetType(Engine::Image::Type::Filled);
-    fill.SetFillMethod(Engine::Image::FillMethod::Horizontal);
-    fill.SetFillAmount(0.0f);
-    fill.SetRaycastTarget(false);
-    return fill;
-}
+constexpr int BarRadius = 11;
 
 // The lines of a row on the left, its button on the right.
 GameObject& LinesBesideButton(GameObject& row, Engine::Button*& button, const std::string& label)
@@ -81,13 +57,14 @@ EssenceConverter& BuildConverter(SceneContext& context, GameObject& list,
                                         {UiKit::Padding, UiKit::Padding, 16, UiKit::Padding});
     UiKit::AddBackground(row, UiKit::Bar);
     context.RegisterId("Rifts.Converter." + authored.Name(), row);
-    converter.nameText = &SteadyText(row, "Name", UiKit::BodySize);
+    converter.nameText = &UiKit::MakeSteadyText(row, "Name", 1, UiKit::BodySize, -1, TextAnchor::MiddleLeft);
     Engine::Button* button = nullptr;
     GameObject& lines = LinesBesideButton(row, button, "Synthesize");
-    converter.conversionText = &SteadyText(lines, "Cost");
-    converter.gainText = &SteadyText(lines, "Gain");
-    converter.timerText = &SteadyText(lines, "Timer");
-    converter.conversionProgressBar = &ProgressBar(row, "Progress");
+    converter.conversionText = &UiKit::MakeSteadyText(lines, "Cost", 1, UiKit::SmallSize, -1, TextAnchor::MiddleLeft);
+    converter.gainText = &UiKit::MakeSteadyText(lines, "Gain", 1, UiKit::SmallSize, -1, TextAnchor::MiddleLeft);
+    converter.timerText = &UiKit::MakeSteadyText(lines, "Timer", 1, UiKit::SmallSize, -1, TextAnchor::MiddleLeft);
+    converter.conversionProgressBar =
+        &UiKit::MakeBar(row, "Progress", BarHeight, UiKit::Orange, UiKit::ButtonFace, BarRadius);
     converter.convertButton = button;
     converter.convertButtonText = &UiKit::LabelOf(*button);
     context.RegisterId("Rifts.Convert." + authored.Name(), button->GetGameObject());
@@ -102,12 +79,16 @@ void BuildRecalibration(SceneContext& context, GameObject& panel, EssenceSynthes
                     "Stabilizing turns all Eternum Essence into Stabilized Matrix Fragments and eases every "
                     "converter back to its lowest cost. The more strained the converters, the more fragments.",
                     UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
-    synthesis.stabilizedMatrixFragmentsText = &SteadyText(*card.body, "Fragments", UiKit::BodySize);
+    synthesis.stabilizedMatrixFragmentsText =
+        &UiKit::MakeSteadyText(*card.body, "Fragments", 1, UiKit::BodySize, -1, TextAnchor::MiddleLeft);
     Engine::Button* button = nullptr;
     GameObject& lines = LinesBesideButton(*card.body, button, "Stabilize");
-    synthesis.matrixFragmentsToGainText = &SteadyText(lines, "Gain");
-    synthesis.recalibrationTimerText = &SteadyText(lines, "Timer");
-    synthesis.recalibrationProgressBar = &ProgressBar(*card.body, "Progress");
+    synthesis.matrixFragmentsToGainText =
+        &UiKit::MakeSteadyText(lines, "Gain", 1, UiKit::SmallSize, -1, TextAnchor::MiddleLeft);
+    synthesis.recalibrationTimerText =
+        &UiKit::MakeSteadyText(lines, "Timer", 1, UiKit::SmallSize, -1, TextAnchor::MiddleLeft);
+    synthesis.recalibrationProgressBar =
+        &UiKit::MakeBar(*card.body, "Progress", BarHeight, UiKit::Orange, UiKit::ButtonFace, BarRadius);
     synthesis.recalibrationButton = button;
     synthesis.recalibrationButtonText = &UiKit::LabelOf(*button);
     context.RegisterId("Rifts.Stabilize", button->GetGameObject());

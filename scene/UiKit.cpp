@@ -15,6 +15,8 @@
 #include "scene/CollapseWhenEmpty.h"
 #include "src/Utilities/Palette.h"
 
+#include <cmath>
+
 namespace Corvanta
 {
 
@@ -82,6 +84,13 @@ Engine::LayoutElement& UiKit::Size(GameObject& object, float preferredWidth, flo
     return *element;
 }
 
+Engine::LayoutElement& UiKit::MinHeight(GameObject& object, float height)
+{
+    Engine::LayoutElement& element = Size(object, -1, -1);
+    element.SetMinHeight(height);
+    return element;
+}
+
 GameObject& UiKit::MakeColumn(GameObject& parent, std::string name, float spacing, Engine::RectOffset padding)
 {
     GameObject& column = Child(parent, std::move(name));
@@ -93,7 +102,7 @@ GameObject& UiKit::MakeColumn(GameObject& parent, std::string name, float spacin
     return column;
 }
 
-GameObject& UiKit::MakeRow(GameObject& parent, std::string name, float height, float spacing,
+GameObject& UiKit::MakeRow(GameObject& parent, std::string name, float minHeight, float spacing,
                            Engine::RectOffset padding)
 {
     GameObject& row = Child(parent, std::move(name));
@@ -103,8 +112,8 @@ GameObject& UiKit::MakeRow(GameObject& parent, std::string name, float height, f
     group.SetChildAlignment(TextAnchor::MiddleLeft);
     group.SetChildForceExpandWidth(false);
     group.SetChildForceExpandHeight(true);
-    if (height >= 0)
-        Size(row, -1, height);
+    if (minHeight >= 0)
+        MinHeight(row, minHeight);
     return row;
 }
 
@@ -150,13 +159,52 @@ Engine::Text& UiKit::LabelOf(Engine::Button& button)
     return *button.GetGameObject().GetComponentInChildren<Engine::Text>(true);
 }
 
+Engine::Text& UiKit::MakeSteadyText(GameObject& parent, std::string name, float lines, float fontSize, float width,
+                                    TextAnchor alignment)
+{
+    // Line height over font size, with room for the taller lines some texts ask for.
+    constexpr float LineShare = 1.3f;
+    Engine::Text& text = MakeText(parent, std::move(name), "", fontSize, alignment);
+    // The width is the row's to give: a text whose digits change width then asks its row for nothing.
+    Size(text.GetGameObject(), std::max(width, 0.0f), -1, width < 0 ? 1 : -1);
+    MinHeight(text.GetGameObject(), std::ceil(lines * fontSize * LineShare));
+    return text;
+}
+
+Engine::Button& UiKit::MakeArrowButton(GameObject& parent, std::string name, Engine::Image*& arrow, float size)
+{
+    Engine::Button& button = MakeButton(parent, std::move(name), "", size, size);
+    GameObject& object = Child(button.GetGameObject(), "Arrow");
+    Engine::RectTransform& rect = RectOf(object);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta({40, 40});
+    arrow = &object.AddComponent<Engine::Image>();
+    arrow->SetSprite(Engine::SpriteFactory::Arrow(Engine::ArrowDirection::Up));
+    arrow->SetColor(Muted);
+    arrow->SetRaycastTarget(false);
+    arrow->SetFlipVertical(true);
+    return button;
+}
+
+Engine::Image& UiKit::MakeBar(GameObject& parent, std::string name, float height, Color fill, Color track, int radius)
+{
+    Engine::Image& face = Engine::UiFactory::CreatePanel(parent, std::move(name), track, radius);
+    Size(face.GetGameObject(), -1, height);
+    Engine::Image& bar = Engine::UiFactory::CreateImage(face.GetGameObject(), "Fill", fill);
+    bar.SetType(Engine::Image::Type::Filled);
+    bar.SetFillMethod(Engine::Image::FillMethod::Horizontal);
+    bar.SetFillAmount(0);
+    bar.SetRaycastTarget(false);
+    return bar;
+}
+
 UiKit::Row UiKit::MakeBuyRow(GameObject& parent, std::string name, std::string title, int textCount,
                              std::string buttonLabel)
 {
     Row row;
     row.root = &MakeRow(parent, std::move(name), -1, Spacing, {Padding, Padding, 16, 16});
     AddBackground(*row.root, CardFace);
-    Size(*row.root, -1, RowHeight);
+    MinHeight(*row.root, RowHeight);
     auto& group = *row.root->GetComponent<Engine::HorizontalLayoutGroup>();
     group.SetChildForceExpandHeight(false);
     group.SetChildAlignment(TextAnchor::MiddleLeft);

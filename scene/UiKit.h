@@ -45,6 +45,7 @@ public:
     static constexpr float SmallSize = 30;
     static constexpr float RowHeight = 120;
     static constexpr float ButtonHeight = 96;
+    static constexpr float InfoButtonSize = 72; // the square arrow button that opens a row's information
     static constexpr float Spacing = 16;
     static constexpr float Padding = 24;
     static constexpr int Radius = 18;
@@ -59,11 +60,14 @@ public:
     // The object's layout element (added when missing) with the sizes given; a value below 0 leaves that size.
     static Engine::LayoutElement& Size(Engine::GameObject& object, float preferredWidth, float preferredHeight,
                                        float flexibleWidth = -1);
+    // A height the object never goes below, taller when its content asks for more.
+    static Engine::LayoutElement& MinHeight(Engine::GameObject& object, float height);
 
-    // A column or a row whose children are laid out by it; a column grows with its children.
+    // A column or a row whose children are laid out by it. Both grow with their children: a row's height is the
+    // least it takes, so a label that wraps makes it taller and moves what follows down.
     static Engine::GameObject& MakeColumn(Engine::GameObject& parent, std::string name, float spacing = Spacing,
                                           Engine::RectOffset padding = {});
-    static Engine::GameObject& MakeRow(Engine::GameObject& parent, std::string name, float height,
+    static Engine::GameObject& MakeRow(Engine::GameObject& parent, std::string name, float minHeight,
                                        float spacing = Spacing, Engine::RectOffset padding = {});
     // A rounded background on the object itself.
     static Engine::Image& AddBackground(Engine::GameObject& object, Engine::Color colour, int radius = Radius);
@@ -77,6 +81,18 @@ public:
     static Engine::Button& MakeButton(Engine::GameObject& parent, std::string name, std::string label,
                                       float width = 300, float height = ButtonHeight, float fontSize = BodySize);
     static Engine::Text& LabelOf(Engine::Button& button);
+
+    // A text the game rewrites while it runs (a count, a rate, a cost). It keeps room for that many lines, so a
+    // number that changes its digits lays nothing out again; a longer text makes its row taller. A width below 0
+    // takes the room its row leaves.
+    static Engine::Text& MakeSteadyText(Engine::GameObject& parent, std::string name, float lines, float fontSize,
+                                        float width = -1, Engine::TextAnchor alignment = Engine::TextAnchor::UpperLeft);
+    // A square button showing only an arrow, the expander of a row's information; closed at first (pointing down).
+    static Engine::Button& MakeArrowButton(Engine::GameObject& parent, std::string name, Engine::Image*& arrow,
+                                           float size = InfoButtonSize);
+    // A rounded track with a fill from the left, empty at first; returns the fill.
+    static Engine::Image& MakeBar(Engine::GameObject& parent, std::string name, float height, Engine::Color fill,
+                                  Engine::Color track = Bar, int radius = 10);
 
     // A producer's or an upgrade's row: the name, a column of texts beside it, and a buy button at the end.
     struct Row
