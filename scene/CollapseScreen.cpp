@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/DataAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "scene/UiKit.h"
+#include "scene/UpgradeCard.h"
 #include "src/CollapseOfTimeNamespace/CollapseContent.h"
 #include "src/CollapseOfTimeNamespace/CollapseOfTimeProductionManager.h"
 #include "src/CollapseOfTimeNamespace/EntropyNexus.h"
@@ -70,15 +70,6 @@ void BuildNexus(SceneContext& context, GameObject& panel, EntropyNexus& nexus)
     nexus.temporalWorkerText = &UiKit::MakeText(*card.body, "TemporalWorkers", "", UiKit::SmallSize);
 }
 
-UpgradeSystem::UpgradeSo& LevelledUpgrade(const CotResearchCardData& authored)
-{
-    for (UpgradeSystem::UpgradeSo* upgrade : Engine::DataAssets::FindAll<UpgradeSystem::UpgradeSo>())
-        if (upgrade->guid == authored.upgrade)
-            return *upgrade;
-    // The cards are checked against the upgrades when the content loads.
-    throw std::logic_error("research card names an upgrade that is not loaded: " + authored.upgrade);
-}
-
 void BuildResearchCard(SceneContext& context, GameObject& list, const CotResearchCardData& authored)
 {
     const std::string name = authored.Name();
@@ -88,7 +79,7 @@ void BuildResearchCard(SceneContext& context, GameObject& list, const CotResearc
 
     auto& card = context.LogicObject("Collapse.Card." + name).AddComponent<UpgradeSystem::CotUpgradeReferences>();
     card.guid = authored.guid;
-    card.upgrade = &LevelledUpgrade(authored);
+    card.upgrade = &UpgradeCard::Sold(authored.upgrade);
     card.TitleText = &UiKit::MakeText(root, "CotTitle " + name, "", UiKit::BodySize);
     card.DescriptionText =
         &UiKit::MakeText(root, "CotDescription " + name, "", UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/DataAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -89,14 +88,6 @@ QvrBuildingData& Authored(std::string_view role)
         return *data;
     // Content is checked when it loads, so a missing asset here is a programming fault.
     throw std::logic_error("minigame content has no building " + std::string(role));
-}
-
-UpgradeSystem::UpgradeSo* SoldUpgrade(const std::string& guid)
-{
-    for (UpgradeSystem::UpgradeSo* upgrade : Engine::DataAssets::FindAll<UpgradeSystem::UpgradeSo>())
-        if (upgrade->guid == guid)
-            return upgrade;
-    throw std::logic_error("minigame content names an upgrade that is not loaded: " + guid);
 }
 
 // The top of the panel: the title and the way back to the archives.
@@ -208,7 +199,7 @@ void BuildMinigameScreen(SceneContext& context)
     bots.scienceInfoString = &UiKit::MakeSteadyText(*science.content, "ScienceInfo", 1, UiKit::SmallSize);
     for (const std::string& guid : values->QvrUpgrades)
     {
-        UpgradeSystem::UpgradeSo* upgrade = SoldUpgrade(guid);
+        UpgradeSystem::UpgradeSo* upgrade = &UpgradeCard::Sold(guid);
         driver.QvrUpgrades.push_back(upgrade);
         UpgradeCard::Options options;
         // An infinity takes a maxed upgrade back to 0, so its card keeps refreshing and is never hidden.

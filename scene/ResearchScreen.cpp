@@ -180,15 +180,6 @@ void BuildResearchers(SceneContext& context, const TreeShown& shown, GameObject&
     AddResearchers(context, shown, list, drain, production, std::make_index_sequence<ResearchTierTable::Count>());
 }
 
-UpgradeSystem::UpgradeSo* SoldUpgrade(const std::string& guid)
-{
-    for (UpgradeSystem::UpgradeSo* upgrade : Engine::DataAssets::FindAll<UpgradeSystem::UpgradeSo>())
-        if (upgrade->guid == guid)
-            return upgrade;
-    // The layout is checked against the upgrades when the content loads.
-    throw std::logic_error("research layout names an upgrade that is not loaded: " + guid);
-}
-
 // One category: a fold-out of cards, some behind wrappers the unlock tree shows. Returns the category's card list.
 UI::CategorySetter::CardList BuildCategory(SceneContext& context, const TreeShown& shown, GameObject& subPanel,
                                            const ResearchPanelData::Category& authored, UI::CategorySetter& setter,
@@ -225,7 +216,7 @@ UI::CategorySetter::CardList BuildCategory(SceneContext& context, const TreeShow
             }
             parent = lock;
         }
-        UpgradeSystem::UpgradeSo* upgrade = SoldUpgrade(authoredCard.guid);
+        UpgradeSystem::UpgradeSo* upgrade = &UpgradeCard::Sold(authoredCard.guid);
         UpgradeCard::Options options;
         options.updateTimeScale = UpgradeCard::ChangesTimeScale(*upgrade);
         UpgradeSystem::UpgradeReferences& card = UpgradeCard::Build(*parent, upgrade, options);

@@ -198,28 +198,6 @@ Engine::Image& UiKit::MakeBar(GameObject& parent, std::string name, float height
     return bar;
 }
 
-UiKit::Row UiKit::MakeBuyRow(GameObject& parent, std::string name, std::string title, int textCount,
-                             std::string buttonLabel)
-{
-    Row row;
-    row.root = &MakeRow(parent, std::move(name), -1, Spacing, {Padding, Padding, 16, 16});
-    AddBackground(*row.root, CardFace);
-    MinHeight(*row.root, RowHeight);
-    auto& group = *row.root->GetComponent<Engine::HorizontalLayoutGroup>();
-    group.SetChildForceExpandHeight(false);
-    group.SetChildAlignment(TextAnchor::MiddleLeft);
-
-    row.name = &MakeText(*row.root, "Name", std::move(title), BodySize);
-    Size(row.name->GetGameObject(), 300, -1);
-    GameObject& texts = MakeColumn(*row.root, "Texts", 4);
-    Size(texts, 0, -1, 1);
-    for (int i = 0; i < textCount; ++i)
-        row.texts.push_back(&MakeText(texts, "Text" + std::to_string(i), "", SmallSize));
-    row.button = &MakeButton(*row.root, "BuyButton", std::move(buttonLabel), 260, ButtonHeight, SmallSize);
-    row.buttonText = &LabelOf(*row.button);
-    return row;
-}
-
 UiKit::Foldout UiKit::MakeFoldout(GameObject& parent, std::string name, std::string title)
 {
     Foldout foldout;

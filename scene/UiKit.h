@@ -94,18 +94,6 @@ public:
     static Engine::Image& MakeBar(Engine::GameObject& parent, std::string name, float height, Engine::Color fill,
                                   Engine::Color track = Bar, int radius = 10);
 
-    // A producer's or an upgrade's row: the name, a column of texts beside it, and a buy button at the end.
-    struct Row
-    {
-        Engine::GameObject* root = nullptr;
-        Engine::Text* name = nullptr;
-        std::vector<Engine::Text*> texts;
-        Engine::Button* button = nullptr;
-        Engine::Text* buttonText = nullptr;
-    };
-    static Row MakeBuyRow(Engine::GameObject& parent, std::string name, std::string title, int textCount,
-                          std::string buttonLabel = "Buy");
-
     // A header button with a title and an arrow, above a content column that the header opens and closes (wire it
     // with a foldout manager, or toggle `content` yourself).
     struct Foldout

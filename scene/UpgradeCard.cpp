@@ -1,5 +1,8 @@
 #include "scene/UpgradeCard.h"
 
+#include <stdexcept>
+
+#include "engine/core/DataAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -62,6 +65,14 @@ UpgradeSystem::UpgradeReferences& UpgradeCard::Build(GameObject& parent, Upgrade
     card.continueInvoke = options.continueInvoke;
     card.dontHideMaxed = options.dontHideMaxed;
     return card;
+}
+
+UpgradeSystem::UpgradeSo& UpgradeCard::Sold(const std::string& guid)
+{
+    for (UpgradeSystem::UpgradeSo* upgrade : Engine::DataAssets::FindAll<UpgradeSystem::UpgradeSo>())
+        if (upgrade->guid == guid)
+            return *upgrade;
+    throw std::logic_error("content names an upgrade that is not loaded: " + guid);
 }
 
 bool UpgradeCard::ChangesTimeScale(const UpgradeSystem::UpgradeSo& upgrade)

@@ -34,6 +34,10 @@ public:
                                                    const Options& options);
     static UpgradeSystem::UpgradeReferences& Build(Engine::GameObject& parent, UpgradeSystem::UpgradeSo* upgrade);
 
+    // The loaded upgrade with this guid. Content is checked against the upgrades when it loads, so a guid that
+    // names none is a programming fault (std::logic_error).
+    static UpgradeSystem::UpgradeSo& Sold(const std::string& guid);
+
     // True when one of the upgrade's modifications changes the TimeScale stat.
     static bool ChangesTimeScale(const UpgradeSystem::UpgradeSo& upgrade);
 

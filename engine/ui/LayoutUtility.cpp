@@ -12,37 +12,49 @@ namespace Engine
 float LayoutUtility::GetLayoutProperty(const RectTransform& rect,
                                        const std::function<float(const ILayoutElement&)>& property, float defaultValue)
 {
-    float value = defaultValue;
-    int bestPriority = std::numeric_limits<int>::min();
+    // The highest priority that gives a value wins, the largest value among equals. Priorities are asked from the
+    // top down, so an element that another overrides is never measured (a text whose row gives its width is not
+    // laid out on one line to find a width nobody reads).
     const auto elements = rect.GetGameObject().ComponentsOf<ILayoutElement>();
-    for (std::size_t i = 0; i < elements.size(); ++i)
+    long long ceiling = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
+    for (;;)
     {
-        ILayoutElement* element = elements[i];
-        if (!elements.OwnerAt(i)->IsActiveAndEnabled())
+        bool any = false;
+        int priority = std::numeric_limits<int>::min();
+        for (std::size_t i = 0; i < elements.size(); ++i)
         {
-            continue;
+            const int candidate = elements[i]->LayoutPriority();
+            if (candidate < ceiling && candidate >= priority && elements.OwnerAt(i)->IsActiveAndEnabled())
+            {
+                priority = candidate;
+                any = true;
+            }
         }
-        int priority = element->LayoutPriority();
-        if (priority < bestPriority)
+        if (!any)
         {
-            continue;
+            return defaultValue;
         }
-        float candidate = property(*element);
-        if (candidate < 0)
+        bool found = false;
+        float value = defaultValue;
+        for (std::size_t i = 0; i < elements.size(); ++i)
         {
-            continue;
+            if (elements[i]->LayoutPriority() != priority || !elements.OwnerAt(i)->IsActiveAndEnabled())
+            {
+                continue;
+            }
+            const float candidate = property(*elements[i]);
+            if (candidate >= 0 && (!found || candidate > value))
+            {
+                value = candidate;
+                found = true;
+            }
         }
-        if (priority > bestPriority)
+        if (found)
         {
-            value = candidate;
-            bestPriority = priority;
+            return value;
         }
-        else if (candidate > value)
-        {
-            value = candidate;
-        }
+        ceiling = priority;
     }
-    return value;
 }
 
 float LayoutUtility::GetMinWidth(const RectTransform& rect)

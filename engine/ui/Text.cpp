@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ApproximateTextMeasurer.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -42,6 +43,32 @@ Text::Text(const Text& other)
 {
 }
 
+Text::LaidOut Text::CompareLaidOutSizes()
+{
+    // What the group around the text read from it at its last layout: when the text reports the same now (its
+    // row gives its width, and it keeps its lines), nothing needs laying out again.
+    RectTransform* rect = GetRectTransform();
+    if (!rect || !GetGameObject().ActiveInHierarchy())
+    {
+        return LaidOut::Unknown;
+    }
+    const RectTransform::LayoutRecord& record = rect->LastLayoutInputs();
+    if (!record.known[0] || !record.known[1])
+    {
+        return LaidOut::Unknown;
+    }
+    for (const auto axis : {RectTransform::Axis::Horizontal, RectTransform::Axis::Vertical})
+    {
+        const LayoutInputs now{LayoutUtility::GetMinSize(*rect, axis), LayoutUtility::GetPreferredSize(*rect, axis),
+                               LayoutUtility::GetFlexibleSize(*rect, axis)};
+        if (!(now == record.inputs[static_cast<int>(axis)]))
+        {
+            return LaidOut::Changed;
+        }
+    }
+    return LaidOut::Kept;
+}
+
 void Text::Changed()
 {
     // The sizes the layout last read: when they come out the same (digits that change but keep their width), the
@@ -53,6 +80,17 @@ void Text::Changed()
     preferredWidth.valid = false;
     preferredHeight.valid = false;
     SetVerticesDirty();
+    switch (CompareLaidOutSizes())
+    {
+    case LaidOut::Kept:
+        return;
+    case LaidOut::Changed:
+        SetLayoutDirty();
+        return;
+    case LaidOut::Unknown:
+        break;
+    }
+    // Not laid out by a group yet: the text's own sizes tell.
     if (width.valid && height.valid && width.measurer == measurerGeneration && height.measurer == measurerGeneration &&
         PreferredWidth() == width.value && PreferredHeight() == height.value)
     {

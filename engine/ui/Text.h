@@ -81,6 +81,13 @@ protected:
 
 private:
     void Changed();
+    enum class LaidOut
+    {
+        Unknown, // no group has laid the text out (or it is hidden)
+        Kept,    // it reports the sizes its group last read
+        Changed,
+    };
+    LaidOut CompareLaidOutSizes();
     const std::vector<RichTextElement>& Elements();
     TextSettings Settings(float scale, float width, float height, float size) const;
     const Sprite* FindSprite(const PlacedSprite& placed) const;

@@ -295,6 +295,33 @@ TEST_F(LayoutTest, TextAsksForLayoutOnlyWhenItsPreferredSizeChanges)
     EXPECT_GT(TopLeftRect(after).x, x);
 }
 
+// A text whose row gives its width asks for no layout when only its width changes; a line more is a change of its
+// row's height.
+TEST_F(LayoutTest, ATextSizedByItsRowAsksForLayoutOnlyForANewLineCount)
+{
+    GameObject& panel = Panel({300, 400});
+    auto& list = panel.AddComponent<VerticalLayoutGroup>();
+    list.SetChildForceExpandHeight(false);
+    Text& cost = Child(panel, "Cost").AddComponent<Text>();
+    cost.SetFontSize(30);
+    auto& element = cost.GetGameObject().AddComponent<LayoutElement>();
+    element.SetPreferredWidth(0);
+    element.SetFlexibleWidth(1);
+    GameObject& after = Child(panel, "After");
+    after.AddComponent<LayoutElement>().SetPreferredHeight(10);
+    cost.SetText("12");
+    Canvas::ForceUpdateCanvases(*scene);
+    const float y = TopLeftRect(after).y;
+
+    cost.SetText("12 Nova Cores");
+    EXPECT_EQ(LayoutRebuilder::PendingCount(), 0) << "wider, on the same line";
+    cost.SetText("12 Nova Cores and Quantum Seeds and Stellar Particles");
+    EXPECT_EQ(LayoutRebuilder::PendingCount(), 1) << "two lines";
+    Canvas::ForceUpdateCanvases(*scene);
+    EXPECT_GT(TopLeftRect(after).y, y);
+    EXPECT_EQ(TopLeftRect(after).y, TopLeftRect(cost.GetGameObject()).height);
+}
+
 // Rects and world boxes are kept between changes: a move or resize above a rect shows in it at once.
 TEST_F(LayoutTest, KeptRectsFollowTheirParents)
 {
