@@ -46,8 +46,7 @@ AchievementsPanel& AchievementsPanel::BuildInto(SceneContext& context, GameObjec
         GameObject& texts = UiKit::MakeColumn(row, "Texts", 4);
         UiKit::Size(texts, 0, -1, 1);
         UiKit::MakeText(texts, "Name", "<b>" + data.DisplayName + "</b>", UiKit::BodySize);
-        UiKit::MakeText(texts, "Description", data.Description, UiKit::SmallSize, Engine::TextAnchor::MiddleLeft,
-                        UiKit::Muted);
+        UiKit::MakeNote(texts, data.Description, "Description");
         Engine::Text& progress =
             UiKit::MakeText(row, "Progress", PercentText(0), UiKit::BodySize, Engine::TextAnchor::MiddleRight);
         UiKit::Size(progress.GetGameObject(), 160, -1);

@@ -38,7 +38,6 @@ namespace
 
 using Colours = ::Corvanta::SaveData::TextColourStrings;
 
-constexpr float LineSpacing = 6;
 constexpr float BarHeight = 28;
 constexpr float BuyButtonWidth = 220;
 constexpr float PlayButtonWidth = 260;
@@ -51,7 +50,7 @@ void BuildGenerator(SceneContext& context, GameObject& panel, ChronicleArchivesN
     controller.chronicleText = &UiKit::MakeSteadyText(body, "Chronicles", 1, UiKit::BodySize);
 
     // The minigame's entry: its name and completions, the play button and the fold-out with what it is.
-    GameObject& entry = UiKit::MakeColumn(body, "Sim Quorvane", LineSpacing, {16, 16, 16, 16});
+    GameObject& entry = UiKit::MakeColumn(body, "Sim Quorvane", UiKit::LineSpacing, {16, 16, 16, 16});
     UiKit::AddBackground(entry, UiKit::Bar);
     auto& sim = entry.AddComponent<ChronicleArchivesNamespace::SimReferences>();
     GameObject& header = UiKit::MakeRow(entry, "Header", UiKit::InfoButtonSize, UiKit::Spacing);
@@ -65,7 +64,7 @@ void BuildGenerator(SceneContext& context, GameObject& panel, ChronicleArchivesN
         UiKit::MakeButton(header, "QvrPlayButton", "Play", PlayButtonWidth, UiKit::InfoButtonSize, UiKit::SmallSize);
     // The minigame's screen, built after this one, makes it open the minigame's panel.
     context.RegisterId("Archives.PlayButton", play.GetGameObject());
-    GameObject& info = UiKit::MakeColumn(entry, "Info", LineSpacing);
+    GameObject& info = UiKit::MakeColumn(entry, "Info", UiKit::LineSpacing);
     Engine::Text& lore = UiKit::MakeText(
         info, "Lore",
         "Every completed run of Quorvane drives the generator: each cycle, as long as the fastest run, pays the "
@@ -118,7 +117,7 @@ void BuildPacks(SceneContext& context, GameObject& panel, const ArchiveData& dat
 // button on both.
 CardReferences& BuildCard(GameObject& grid, const ArchiveData::CardEntry& entry, const std::string& origin)
 {
-    GameObject& root = UiKit::MakeColumn(grid, entry.name + "_Card", LineSpacing, {16, 16, 16, 16});
+    GameObject& root = UiKit::MakeColumn(grid, entry.name + "_Card", UiKit::LineSpacing, {16, 16, 16, 16});
     UiKit::AddBackground(root, UiKit::Bar);
     auto& card = root.AddComponent<CardReferences>();
     card.guid = entry.guid;
@@ -131,7 +130,7 @@ CardReferences& BuildCard(GameObject& grid, const ArchiveData::CardEntry& entry,
     UiKit::Size(name.GetGameObject(), 0, -1, 1);
     Engine::Button& flip = UiKit::MakeButton(header, "FlipButton", "Flip", 110, 64, UiKit::SmallSize);
 
-    GameObject& front = UiKit::MakeColumn(root, "Front", LineSpacing);
+    GameObject& front = UiKit::MakeColumn(root, "Front", UiKit::LineSpacing);
     Engine::Text& description = UiKit::MakeSteadyText(front, "Description", 3, UiKit::SmallSize);
     description.SetColor(UiKit::Muted);
     Engine::Text& level = UiKit::MakeSteadyText(front, "Level", 1, UiKit::SmallSize);
@@ -139,7 +138,7 @@ CardReferences& BuildCard(GameObject& grid, const ArchiveData::CardEntry& entry,
     // The card's face is the bar colour: its track is darker.
     Engine::Image& fill = UiKit::MakeBar(front, "LevelBar", BarHeight, UiKit::Orange, UiKit::Background, 8);
 
-    GameObject& back = UiKit::MakeColumn(root, "Back", LineSpacing);
+    GameObject& back = UiKit::MakeColumn(root, "Back", UiKit::LineSpacing);
     UiKit::MakeText(back, "Origin", origin, UiKit::SmallSize, TextAnchor::UpperLeft, UiKit::Muted);
 
     card.cardName = &name;

@@ -81,8 +81,7 @@ void BuildResearchCard(SceneContext& context, GameObject& list, const CotResearc
     card.guid = authored.guid;
     card.upgrade = &UpgradeCard::Sold(authored.upgrade);
     card.TitleText = &UiKit::MakeText(root, "CotTitle " + name, "", UiKit::BodySize);
-    card.DescriptionText =
-        &UiKit::MakeText(root, "CotDescription " + name, "", UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+    card.DescriptionText = &UiKit::MakeNote(root, "", "CotDescription " + name);
     card.FillBar = &UiKit::MakeBar(root, "CotBar " + name, BarHeight, UiKit::Orange, UiKit::ButtonFace);
 
     GameObject& footer = UiKit::MakeRow(root, "Footer", UiKit::ButtonHeight, UiKit::Spacing);
@@ -104,10 +103,9 @@ void BuildCollapseScreen(SceneContext& context)
         throw std::logic_error("collapse content is not loaded");
 
     UiKit::Card intro = UiKit::MakeCard(panel, "Intro", "Collapse of Time");
-    UiKit::MakeText(*intro.body, "Note",
+    UiKit::MakeNote(*intro.body,
                     "Time runs backward here. Temporal Workers speed up the Entropy Nexus and the research below: "
-                    "the slider shares their buff between the two.",
-                    UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+                    "the slider shares their buff between the two.");
 
     auto& driver = context.LogicObject("Collapse.Production").AddComponent<CollapseOfTimeProductionManager>();
     auto& nexus = context.LogicObject("Collapse.EntropyNexus").AddComponent<EntropyNexus>();
@@ -117,9 +115,8 @@ void BuildCollapseScreen(SceneContext& context)
 
     UiKit::Card research = UiKit::MakeCard(panel, "CotResearch", "Research");
     context.RegisterId("Collapse.Research", *research.root);
-    UiKit::MakeText(*research.body, "Note",
-                    "Switched-on research shares the research speed evenly and levels up when its time is paid.",
-                    UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+    UiKit::MakeNote(*research.body,
+                    "Switched-on research shares the research speed evenly and levels up when its time is paid.");
     for (const CotResearchCardData* card : CollapseContent::LoadedCards())
         BuildResearchCard(context, *research.body, *card);
 }

@@ -36,7 +36,6 @@ using namespace EnginesOfExpansionNamespace::Engines;
 namespace
 {
 
-constexpr float LineSpacing = 6;
 constexpr float ButtonWidth = 300;
 constexpr float BarHeight = 36;
 constexpr float PendulumHeight = 72;
@@ -73,7 +72,8 @@ struct Panel
 Panel MakePanel(GameObject& parent, const std::string& engine, const std::string& title, Engine::Text** headerText)
 {
     Panel panel;
-    panel.root = &UiKit::MakeColumn(parent, engine, LineSpacing, {UiKit::Padding, UiKit::Padding, 16, UiKit::Padding});
+    panel.root =
+        &UiKit::MakeColumn(parent, engine, UiKit::LineSpacing, {UiKit::Padding, UiKit::Padding, 16, UiKit::Padding});
     UiKit::AddBackground(*panel.root, UiKit::CardFace);
     GameObject& header = UiKit::MakeRow(*panel.root, engine + ".Header", 60, UiKit::Spacing);
     Engine::Text& name = UiKit::MakeText(header, engine + ".Name", "<b>" + title + "</b>", UiKit::HeadingSize);
@@ -191,10 +191,10 @@ void BuildEnginesScreen(SceneContext& context)
     GameObject& panel = context.Panel(SceneContext::Tab::EnginesOfExpansion);
 
     UiKit::Card intro = UiKit::MakeCard(panel, "Engines.Intro", "Engines of Expansion");
-    UiKit::MakeText(*intro.body, "Engines.Note",
+    UiKit::MakeNote(*intro.body,
                     "The Time Core turns Resurgence Energy into more of it, cycle by cycle; the Chronoton Drill "
                     "yields Chronotons, which feed the charge engines.",
-                    UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+                    "Engines.Note");
 
     // The engines on the logic root: enabled before the first frame and never disabled by a tab switch, so the
     // upgrades applied when the registry starts stay on their stats.
@@ -222,10 +222,7 @@ void BuildEnginesScreen(SceneContext& context)
 
     UiKit::Foldout foldout = UiKit::MakeFoldout(panel, "Engines.List", "Engines");
     context.RegisterId("Engines.List", *foldout.root);
-    auto& references = foldout.root->AddComponent<UI::EngineFoldout>();
-    references.FoldoutButton = foldout.header;
-    references.FoldoutPanel = foldout.content;
-    references.expandedImage = foldout.arrow;
+    UiKit::AddFoldoutBehaviour<UI::EngineFoldout>(foldout);
     // The engines' own fold-out component keeps nothing, so the open state is kept with the save under its key.
     auto& remembered = foldout.root->AddComponent<Utilities::GenericFoldout>();
     remembered.guid = EnginesFoldoutGuid;

@@ -44,10 +44,6 @@ using Prestige::ResurgenceUnlockReferences;
 namespace
 {
 
-constexpr float LineSpacing = 6;
-constexpr float BuyButtonWidth = 260;
-constexpr float OwnedWidth = 440;
-
 template <class T> T& Authored(const std::string& name)
 {
     if (T* asset = Engine::DataAssets::Find<T>(name))
@@ -63,8 +59,8 @@ BuildingReferences& BuildRow(SceneContext& context, GameObject& list, const std:
     const BuildingData& data = Authored<BuildingData>(tier);
     const BuildingRowData& authored = Authored<BuildingRowData>(tier);
 
-    GameObject& root =
-        UiKit::MakeColumn(list, "Row " + tier, LineSpacing, {UiKit::Padding, UiKit::Padding, 16, UiKit::Padding});
+    GameObject& root = UiKit::MakeColumn(list, "Row " + tier, UiKit::LineSpacing,
+                                         {UiKit::Padding, UiKit::Padding, 16, UiKit::Padding});
     UiKit::AddBackground(root, UiKit::CardFace);
     context.RegisterId("Foundation.Row." + tier, root);
     auto& row = root.AddComponent<BuildingReferences>();
@@ -73,21 +69,21 @@ BuildingReferences& BuildRow(SceneContext& context, GameObject& list, const std:
     Engine::Text& name = UiKit::MakeText(header, "Name", "<b>" + data.buildingName + "</b>", UiKit::HeadingSize);
     UiKit::Size(name.GetGameObject(), 0, -1, 1);
     Engine::Text& owned =
-        UiKit::MakeSteadyText(header, "Owned", 1, UiKit::BodySize, OwnedWidth, TextAnchor::MiddleRight);
+        UiKit::MakeSteadyText(header, "Owned", 1, UiKit::BodySize, UiKit::OwnedWidth, TextAnchor::MiddleRight);
     Engine::Image* arrow = nullptr;
     Engine::Button& expander = UiKit::MakeArrowButton(header, "InfoExpander", arrow);
 
     GameObject& body = UiKit::MakeRow(root, "Body", -1, UiKit::Spacing);
     body.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
-    GameObject& lines = UiKit::MakeColumn(body, "Lines", LineSpacing);
+    GameObject& lines = UiKit::MakeColumn(body, "Lines", UiKit::LineSpacing);
     UiKit::Size(lines, 0, -1, 1);
     // Two lines: the production line and the creation line, or the two "N/A" lines.
     row.production = &UiKit::MakeSteadyText(lines, "Production", 2, UiKit::SmallSize);
     if (data.creates)
     {
         row.cost = &UiKit::MakeSteadyText(lines, "Cost", 1, UiKit::SmallSize);
-        Engine::Button& buy =
-            UiKit::MakeButton(body, "BuyButton", "Buy (1)", BuyButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
+        Engine::Button& buy = UiKit::MakeButton(body, "BuyButton", "Buy (1)", UiKit::BuyButtonWidth,
+                                                UiKit::ButtonHeight, UiKit::SmallSize);
         row.buyButton = &buy;
         row.buyButtonText = &UiKit::LabelOf(buy);
     }
@@ -96,7 +92,7 @@ BuildingReferences& BuildRow(SceneContext& context, GameObject& list, const std:
     // The run's and the lifetime totals, with two more lines after the first Ascendancy.
     row.additionalInfo = &UiKit::MakeSteadyText(info, "AdditionalInfo", data.creates ? 8 : 5, UiKit::SmallSize);
     row.upgradesMathBaseProduction = &UiKit::MakeText(info, "UpgradesMath", "", UiKit::SmallSize);
-    row.lore = &UiKit::MakeText(info, "Lore", authored.lore, UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+    row.lore = &UiKit::MakeNote(info, authored.lore, "Lore");
     info.SetActive(false);
 
     row.buildingName = &name;
@@ -175,7 +171,7 @@ ResurgenceUnlockReferences& BuildEntry(GameObject& list, const std::string& entr
     Engine::Text& text = UiKit::MakeText(root, "Text", authored.upgradeText, UiKit::SmallSize);
     UiKit::Size(text.GetGameObject(), 0, -1, 1);
     Engine::Button& button =
-        UiKit::MakeButton(root, "Unlock", "", BuyButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
+        UiKit::MakeButton(root, "Unlock", "", UiKit::BuyButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
 
     auto& entry = root.AddComponent<ResurgenceUnlockReferences>();
     entry.upgradeText = &text;
@@ -190,10 +186,9 @@ void BuildResets(SceneContext& context, GameObject& panel, Prestige::PrestigeMan
 {
     UiKit::Card resurgence = UiKit::MakeCard(panel, "Resurgence", "Resurgence");
     context.RegisterId("Foundation.ResurgencePanel", *resurgence.root);
-    UiKit::MakeText(*resurgence.body, "Note",
+    UiKit::MakeNote(*resurgence.body,
                     "Start the run over from one Star Cradle for Resurgence Energy. Each unit of unspent energy "
-                    "raises all Foundation production and creation by 1%.",
-                    UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+                    "raises all Foundation production and creation by 1%.");
     manager.resurgenceInfoText = &UiKit::MakeSteadyText(*resurgence.body, "Info", 3, UiKit::SmallSize);
     manager.resurgenceMultiplierText = &UiKit::MakeSteadyText(*resurgence.body, "Multiplier", 1, UiKit::SmallSize);
     manager.resurgenceButton = &UiKit::MakeButton(*resurgence.body, "ResurgenceButton", "Resurgence", -1);
@@ -209,10 +204,9 @@ void BuildResets(SceneContext& context, GameObject& panel, Prestige::PrestigeMan
 
     UiKit::Card ascendancy = UiKit::MakeCard(panel, "Ascendancy", "Ascendancy");
     context.RegisterId("Foundation.AscendancyPanel", *ascendancy.root);
-    UiKit::MakeText(*ascendancy.body, "Note",
+    UiKit::MakeNote(*ascendancy.body,
                     "Trade the Temporal Shards held for Continuum Shards. Resurgence Energy and the run start over; "
-                    "Continuum Shards raise production for good and speed up the Realm of Research.",
-                    UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+                    "Continuum Shards raise production for good and speed up the Realm of Research.");
     manager.ascendancyInfoText = &UiKit::MakeSteadyText(*ascendancy.body, "Info", 3, UiKit::SmallSize);
     manager.ascendancyButton = &UiKit::MakeButton(*ascendancy.body, "AscendancyButton", "Ascend", -1);
     GameObject& details = UiKit::MakeColumn(*ascendancy.body, "ContinuumDetails", 8);
@@ -239,10 +233,7 @@ void BuildFoundationScreen(SceneContext& context)
 
     UiKit::Foldout buildings = UiKit::MakeFoldout(panel, "Buildings", "Buildings");
     context.RegisterId("Foundation.Buildings", *buildings.root);
-    auto& foldout = buildings.root->AddComponent<UI::BuildingFoldout>();
-    foldout.FoldoutButton = buildings.header;
-    foldout.FoldoutPanel = buildings.content;
-    foldout.expandedImage = buildings.arrow;
+    UiKit::AddFoldoutBehaviour<UI::BuildingFoldout>(buildings);
 
     GameObject& list = *buildings.content;
     AddBuildings(context, list, production, std::make_index_sequence<FoundationTierTable::Count>());

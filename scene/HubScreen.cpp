@@ -53,9 +53,8 @@ void BuildHubScreen(SceneContext& context)
     GameObject& panel = context.Panel(Tab::Zero);
 
     UiKit::Card title = UiKit::MakeCard(panel, "EventHorizon", "Event Horizon");
-    UiKit::MakeText(*title.body, "Note",
-                    "Time is paused here. Forward realms push the timeline ahead, backward realms pull it back.",
-                    UiKit::SmallSize, Engine::TextAnchor::MiddleLeft, UiKit::Muted);
+    UiKit::MakeNote(*title.body,
+                    "Time is paused here. Forward realms push the timeline ahead, backward realms pull it back.");
 
     GameObject& windows = Windows(context);
     UiKit::Foldout stats = UiKit::MakeFoldout(panel, "StatsFoldout", "Statistics");

@@ -39,16 +39,13 @@ using QvrScriptables::QvrMinigameData;
 namespace
 {
 
-constexpr float LineSpacing = 6;
-constexpr float BuyButtonWidth = 260;
-constexpr float OwnedWidth = 440;
 constexpr float BarHeight = 36;
 
 // One building's row: its name, owned count and info expander, the production and cost lines beside the buy
 // button, and the closed info panel with its lore.
 QvrFacilityReferences& BuildRow(SceneContext& context, GameObject& list, const QvrBuildingData& data)
 {
-    GameObject& root = UiKit::MakeColumn(list, "Row " + data.Name(), LineSpacing,
+    GameObject& root = UiKit::MakeColumn(list, "Row " + data.Name(), UiKit::LineSpacing,
                                          {UiKit::Padding, UiKit::Padding, 16, UiKit::Padding});
     UiKit::AddBackground(root, UiKit::Bar);
     context.RegisterId("Minigame.Row." + data.Name(), root);
@@ -57,24 +54,24 @@ QvrFacilityReferences& BuildRow(SceneContext& context, GameObject& list, const Q
     GameObject& header = UiKit::MakeRow(root, "Header", UiKit::InfoButtonSize, UiKit::Spacing);
     Engine::Text& name = UiKit::MakeText(header, "Name", data.BuildingName, UiKit::HeadingSize);
     UiKit::Size(name.GetGameObject(), 0, -1, 1);
-    row.owned = &UiKit::MakeSteadyText(header, "Owned", 1, UiKit::BodySize, OwnedWidth, TextAnchor::MiddleRight);
+    row.owned = &UiKit::MakeSteadyText(header, "Owned", 1, UiKit::BodySize, UiKit::OwnedWidth, TextAnchor::MiddleRight);
     Engine::Image* arrow = nullptr;
     row.infoExpander = &UiKit::MakeArrowButton(header, "InfoExpander", arrow);
     row.infoExpanderImage = arrow;
 
     GameObject& body = UiKit::MakeRow(root, "Body", -1, UiKit::Spacing);
     body.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
-    GameObject& lines = UiKit::MakeColumn(body, "Lines", LineSpacing);
+    GameObject& lines = UiKit::MakeColumn(body, "Lines", UiKit::LineSpacing);
     UiKit::Size(lines, 0, -1, 1);
     row.production = &UiKit::MakeSteadyText(lines, "Production", 1, UiKit::SmallSize);
     row.cost = &UiKit::MakeSteadyText(lines, "Cost", 1, UiKit::SmallSize);
     Engine::Button& buy =
-        UiKit::MakeButton(body, "BuyButton", "Buy (1)", BuyButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
+        UiKit::MakeButton(body, "BuyButton", "Buy (1)", UiKit::BuyButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
     row.buyButton = &buy;
     row.buyButtonText = &UiKit::LabelOf(buy);
 
     GameObject& info = UiKit::MakeColumn(root, "ExpandedInfo", 12, {0, 0, 12, 0});
-    row.lore = &UiKit::MakeText(info, "Lore", data.lore, UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+    row.lore = &UiKit::MakeNote(info, data.lore, "Lore");
     info.SetActive(false);
     row.expandedInfo = &info;
     row.Name = &name;

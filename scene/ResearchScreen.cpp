@@ -59,9 +59,6 @@ using ResearchScriptables::ResearchPanelData;
 namespace
 {
 
-constexpr float LineSpacing = 6;
-constexpr float BuyButtonWidth = 260;
-constexpr float OwnedWidth = 440;
 constexpr float MaxedButtonWidth = 420;
 
 // The objects the unlock tree shows once their key opens: they wait hidden until then.
@@ -106,7 +103,7 @@ void DarkenContent(const UiKit::Foldout& foldout)
 // its cost line. The producing tier is never bought: its row has no button and no cost.
 BuildingReferences& BuildRow(GameObject& list, const ResearchData& data)
 {
-    GameObject& root = UiKit::MakeColumn(list, "Row " + data.Name(), LineSpacing,
+    GameObject& root = UiKit::MakeColumn(list, "Row " + data.Name(), UiKit::LineSpacing,
                                          {UiKit::Padding, UiKit::Padding, 16, UiKit::Padding});
     UiKit::AddBackground(root, UiKit::CardFace);
     auto& row = root.AddComponent<BuildingReferences>();
@@ -115,11 +112,11 @@ BuildingReferences& BuildRow(GameObject& list, const ResearchData& data)
     Engine::Text& name = UiKit::MakeText(header, "Name", data.researcherName, UiKit::HeadingSize);
     UiKit::Size(name.GetGameObject(), 0, -1, 1);
     Engine::Text& owned = UiKit::MakeText(header, "Owned", "", UiKit::BodySize, TextAnchor::MiddleRight);
-    UiKit::Size(owned.GetGameObject(), OwnedWidth, -1);
+    UiKit::Size(owned.GetGameObject(), UiKit::OwnedWidth, -1);
 
     GameObject& body = UiKit::MakeRow(root, "Body", -1, UiKit::Spacing);
     body.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
-    GameObject& lines = UiKit::MakeColumn(body, "Lines", LineSpacing);
+    GameObject& lines = UiKit::MakeColumn(body, "Lines", UiKit::LineSpacing);
     UiKit::Size(lines, 0, -1, 1);
     row.production = &UiKit::MakeText(lines, "Production", "", UiKit::SmallSize);
     row.extraInfoUnderCost = &UiKit::MakeText(lines, "Consumption", "", UiKit::SmallSize);
@@ -127,8 +124,8 @@ BuildingReferences& BuildRow(GameObject& list, const ResearchData& data)
     if (data.creates)
     {
         row.cost = &UiKit::MakeText(lines, "Cost", "", UiKit::SmallSize);
-        Engine::Button& buy =
-            UiKit::MakeButton(body, "BuyButton", "Buy (-1)", BuyButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
+        Engine::Button& buy = UiKit::MakeButton(body, "BuyButton", "Buy (-1)", UiKit::BuyButtonWidth,
+                                                UiKit::ButtonHeight, UiKit::SmallSize);
         row.buyButton = &buy;
         row.buyButtonText = &UiKit::LabelOf(buy);
     }
@@ -171,10 +168,7 @@ void BuildResearchers(SceneContext& context, const TreeShown& shown, GameObject&
     UiKit::Foldout foldout = UiKit::MakeFoldout(panel, "ResearchBuildings", "Research Buildings");
     DarkenContent(foldout);
     context.RegisterId("Research.Buildings", *foldout.root);
-    auto& toggle = foldout.root->AddComponent<UI::ResearchBuildingFoldout>();
-    toggle.FoldoutButton = foldout.header;
-    toggle.FoldoutPanel = foldout.content;
-    toggle.expandedImage = foldout.arrow;
+    UiKit::AddFoldoutBehaviour<UI::ResearchBuildingFoldout>(foldout);
 
     GameObject& list = *foldout.content;
     AddResearchers(context, shown, list, drain, production, std::make_index_sequence<ResearchTierTable::Count>());
@@ -332,10 +326,9 @@ void BuildResearchScreen(SceneContext& context)
     const TreeShown shown;
 
     UiKit::Card intro = UiKit::MakeCard(panel, "Intro", "Realm of Research");
-    UiKit::MakeText(*intro.body, "Note",
+    UiKit::MakeNote(*intro.body,
                     "Time runs backward here. Researchers feed on the Foundation's stocks: each drains one of its "
-                    "currencies while the clock moves, and grows stronger the more there is to drain.",
-                    UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+                    "currencies while the clock moves, and grows stronger the more there is to drain.");
 
     BuildResearchers(context, shown, panel);
     BuildUpgrades(context, shown, panel);

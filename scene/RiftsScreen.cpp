@@ -31,7 +31,6 @@ using namespace TemporalRiftNamespace;
 namespace
 {
 
-constexpr float LineSpacing = 6;
 constexpr float ButtonWidth = 300;
 constexpr float BarHeight = 22;
 constexpr int BarRadius = 11;
@@ -41,7 +40,7 @@ GameObject& LinesBesideButton(GameObject& row, Engine::Button*& button, const st
 {
     GameObject& body = UiKit::MakeRow(row, "Body", -1, UiKit::Spacing);
     body.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
-    GameObject& lines = UiKit::MakeColumn(body, "Lines", LineSpacing);
+    GameObject& lines = UiKit::MakeColumn(body, "Lines", UiKit::LineSpacing);
     UiKit::Size(lines, 0, -1, 1);
     button = &UiKit::MakeButton(body, "Button", label, ButtonWidth, UiKit::ButtonHeight, UiKit::SmallSize);
     return lines;
@@ -53,7 +52,7 @@ EssenceConverter& BuildConverter(SceneContext& context, GameObject& list,
     auto& converter = context.LogicObject("Rifts." + authored.Name()).AddComponent<EssenceConverter>();
     TemporalRiftsContent::Apply(authored, converter);
 
-    GameObject& row = UiKit::MakeColumn(list, "Converter " + authored.Name(), LineSpacing,
+    GameObject& row = UiKit::MakeColumn(list, "Converter " + authored.Name(), UiKit::LineSpacing,
                                         {UiKit::Padding, UiKit::Padding, 16, UiKit::Padding});
     UiKit::AddBackground(row, UiKit::Bar);
     context.RegisterId("Rifts.Converter." + authored.Name(), row);
@@ -75,10 +74,9 @@ void BuildRecalibration(SceneContext& context, GameObject& panel, EssenceSynthes
 {
     UiKit::Card card = UiKit::MakeCard(panel, "Recalibration", "Recalibration");
     context.RegisterId("Rifts.Recalibration", *card.root);
-    UiKit::MakeText(*card.body, "Note",
+    UiKit::MakeNote(*card.body,
                     "Stabilizing turns all Eternum Essence into Stabilized Matrix Fragments and eases every "
-                    "converter back to its lowest cost. The more strained the converters, the more fragments.",
-                    UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+                    "converter back to its lowest cost. The more strained the converters, the more fragments.");
     synthesis.stabilizedMatrixFragmentsText =
         &UiKit::MakeSteadyText(*card.body, "Fragments", 1, UiKit::BodySize, -1, TextAnchor::MiddleLeft);
     Engine::Button* button = nullptr;
@@ -121,10 +119,9 @@ void BuildRiftsScreen(SceneContext& context)
     GameObject& panel = context.Panel(SceneContext::Tab::TemporalRifts);
 
     UiKit::Card intro = UiKit::MakeCard(panel, "Intro", "Temporal Rifts");
-    UiKit::MakeText(*intro.body, "Note",
+    UiKit::MakeNote(*intro.body,
                     "Time runs backward here. Each synthesis spends a share of one realm's stock for Eternum "
-                    "Essence, makes that converter dearer and eases every other one.",
-                    UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+                    "Essence, makes that converter dearer and eases every other one.");
 
     auto& synthesis = context.LogicObject("Rifts.Synthesis").AddComponent<EssenceSynthesis>();
     TemporalRiftsContent::Apply(*authored, synthesis);

@@ -132,6 +132,11 @@ Engine::Text& UiKit::MakeText(GameObject& parent, std::string name, std::string 
     return Engine::UiFactory::CreateText(parent, std::move(name), std::move(content), fontSize, colour, alignment);
 }
 
+Engine::Text& UiKit::MakeNote(GameObject& parent, std::string text, std::string name)
+{
+    return MakeText(parent, std::move(name), std::move(text), SmallSize, TextAnchor::MiddleLeft, Muted);
+}
+
 Engine::Button& UiKit::MakeButton(GameObject& parent, std::string name, std::string label, float width, float height,
                                   float fontSize)
 {

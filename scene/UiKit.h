@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/TextAnchor.h"
@@ -10,7 +11,6 @@
 namespace Engine
 {
 class Button;
-class GameObject;
 class Image;
 class LayoutElement;
 class RectTransform;
@@ -47,6 +47,9 @@ public:
     static constexpr float ButtonHeight = 96;
     static constexpr float InfoButtonSize = 72; // the square arrow button that opens a row's information
     static constexpr float Spacing = 16;
+    static constexpr float LineSpacing = 6; // between the lines of a row or a card
+    static constexpr float BuyButtonWidth = 260;
+    static constexpr float OwnedWidth = 440; // a producer's count at the end of its name line
     static constexpr float Padding = 24;
     static constexpr int Radius = 18;
     // The fixed strips of the game screen.
@@ -77,6 +80,8 @@ public:
                                   float fontSize = BodySize,
                                   Engine::TextAnchor alignment = Engine::TextAnchor::MiddleLeft,
                                   Engine::Color colour = TextColour);
+    // A small muted text: what a realm or a control does, or a producer's lore.
+    static Engine::Text& MakeNote(Engine::GameObject& parent, std::string text, std::string name = "Note");
     // A button with a centred label; width below 0 lets a row or column size it.
     static Engine::Button& MakeButton(Engine::GameObject& parent, std::string name, std::string label,
                                       float width = 300, float height = ButtonHeight, float fontSize = BodySize);
@@ -105,6 +110,15 @@ public:
         Engine::GameObject* content = nullptr;
     };
     static Foldout MakeFoldout(Engine::GameObject& parent, std::string name, std::string title);
+    // A realm's own opening behaviour (its FoldoutButton, FoldoutPanel and expandedImage) on the foldout, wired.
+    template <class Behaviour> static Behaviour& AddFoldoutBehaviour(const Foldout& foldout)
+    {
+        auto& behaviour = foldout.root->AddComponent<Behaviour>();
+        behaviour.FoldoutButton = foldout.header;
+        behaviour.FoldoutPanel = foldout.content;
+        behaviour.expandedImage = foldout.arrow;
+        return behaviour;
+    }
 
     // A rounded card with a heading and a body column.
     struct Card

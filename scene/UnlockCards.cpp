@@ -37,8 +37,7 @@ UnlockCardReferences& MakeCardTemplate(SceneContext& context)
     card.title->SetText("");
     card.title->SetBold(true);
     references.unlockName = card.title;
-    references.unlockDescription =
-        &UiKit::MakeText(*card.body, "Description", "", UiKit::SmallSize, Engine::TextAnchor::MiddleLeft, UiKit::Muted);
+    references.unlockDescription = &UiKit::MakeNote(*card.body, "", "Description");
     references.unlockCondition =
         &UiKit::MakeText(*card.body, "Condition", "", UiKit::SmallSize, Engine::TextAnchor::MiddleLeft, UiKit::Orange);
     // Only copies are shown; the template itself stays hidden.

@@ -20,7 +20,6 @@ using Engine::TextAnchor;
 namespace
 {
 
-constexpr float LineSpacing = 6;
 constexpr float BuyButtonWidth = 280;
 
 } // namespace
@@ -34,19 +33,18 @@ UpgradeSystem::UpgradeReferences& UpgradeCard::Build(GameObject& parent, Upgrade
                                                      const Options& options)
 {
     const std::string name = upgrade ? upgrade->upgradeName : std::string("Template");
-    GameObject& root = UiKit::MakeColumn(parent, "UpgradeCard " + name, LineSpacing,
+    GameObject& root = UiKit::MakeColumn(parent, "UpgradeCard " + name, UiKit::LineSpacing,
                                          {UiKit::Padding, UiKit::Padding, UiKit::Padding, UiKit::Padding});
     UiKit::AddBackground(root, UiKit::CardFace);
 
     Engine::Text& title = UiKit::MakeText(root, "Name", "", UiKit::HeadingSize);
-    Engine::Text& description =
-        UiKit::MakeText(root, "Description", "", UiKit::SmallSize, TextAnchor::MiddleLeft, UiKit::Muted);
+    Engine::Text& description = UiKit::MakeNote(root, "", "Description");
 
     // The level and cost lines on the left take the room the buy button leaves.
     GameObject& bottom = UiKit::MakeRow(root, "Purchase", -1, UiKit::Spacing);
     auto& group = *bottom.GetComponent<Engine::HorizontalLayoutGroup>();
     group.SetChildForceExpandHeight(false);
-    GameObject& lines = UiKit::MakeColumn(bottom, "Lines", LineSpacing);
+    GameObject& lines = UiKit::MakeColumn(bottom, "Lines", UiKit::LineSpacing);
     UiKit::Size(lines, 0, -1, 1);
     Engine::Text& level = UiKit::MakeText(lines, "Level", "", UiKit::SmallSize);
     Engine::Text& cost = UiKit::MakeText(lines, "Cost", "", UiKit::SmallSize);
