@@ -304,10 +304,19 @@ float Text::PreferredHeight() const
     Preferred& cache = preferredHeight;
     if (!cache.valid || cache.measurer != measurerGeneration || cache.scale != scale || cache.width != width)
     {
-        TextSettings settings = Settings(scale, width, 0, autoSize ? fontSizeMax : fontSize);
-        settings.overflow = TextOverflow::Overflow;
-        cache = {true, measurerGeneration, scale, width,
-                 TextGenerator::Generate(self->Elements(), settings, Measurer()).height / scale};
+        float value = 0;
+        if (!autoSize && overflow == TextOverflow::Overflow)
+        {
+            // The lines at the rect's width are the ones the text is drawn with: laid out once for both.
+            value = self->CurrentLayout().height / scale;
+        }
+        else
+        {
+            TextSettings settings = Settings(scale, width, 0, autoSize ? fontSizeMax : fontSize);
+            settings.overflow = TextOverflow::Overflow;
+            value = TextGenerator::Generate(self->Elements(), settings, Measurer()).height / scale;
+        }
+        cache = {true, measurerGeneration, scale, width, value};
     }
     return cache.value;
 }
