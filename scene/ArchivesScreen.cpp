@@ -126,8 +126,11 @@ CardReferences& BuildCard(GameObject& grid, const ArchiveData::CardEntry& entry,
 
     GameObject& header = UiKit::MakeRow(root, "Header", UiKit::InfoButtonSize, 8);
     header.GetComponent<Engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
+    // The grid gives every card the same cell, so a long name takes a smaller size instead of a taller header.
     Engine::Text& name = UiKit::MakeText(header, "Name", "", UiKit::BodySize);
-    UiKit::Size(name.GetGameObject(), 0, -1, 1);
+    name.SetAutoSize(true);
+    name.SetAutoSizeRange(UiKit::SmallSize * 0.8f, UiKit::BodySize);
+    UiKit::Size(name.GetGameObject(), 0, UiKit::InfoButtonSize, 1);
     Engine::Button& flip = UiKit::MakeButton(header, "FlipButton", "Flip", 110, 64, UiKit::SmallSize);
 
     GameObject& front = UiKit::MakeColumn(root, "Front", UiKit::LineSpacing);

@@ -113,12 +113,16 @@ protected:
                 return;
             const Engine::RectTransform* rect = Engine::RectTransform::Of(object.GetTransform());
             const Engine::Text* text = object.GetComponent<Engine::Text>();
-            if (rect && text && text->IsActiveAndEnabled() && !text->GetText().empty() && !text->AutoSize())
+            if (rect && text && text->IsActiveAndEnabled() && !text->GetText().empty())
             {
                 const Engine::Rect local = rect->GetRect();
                 std::ostringstream fault;
-                if (text->PreferredHeight() > local.height + Slack)
-                    fault << " needs " << text->PreferredHeight() << " high, has " << local.height << ";";
+                // A text that sizes itself to its rect fits when its lines at the size it chose do.
+                Engine::Text& measured = const_cast<Engine::Text&>(*text);
+                const float needed = text->AutoSize() ? measured.CurrentLayout().height / measured.PixelScale()
+                                                      : text->PreferredHeight();
+                if (needed > local.height + Slack)
+                    fault << " needs " << needed << " high, has " << local.height << ";";
                 if (!text->WordWrapping() && text->PreferredWidth() > local.width + Slack)
                     fault << " needs " << text->PreferredWidth() << " wide, has " << local.width << ";";
                 const Engine::Rect box = rect->WorldRect();
@@ -164,6 +168,23 @@ protected:
         UiTestPointer::Frame(2);
     }
 
+    // Opens every fold-out under root that the player sees closed, through its header.
+    static void OpenFoldouts(const std::string& root)
+    {
+        for (Engine::Button* button : Object(root).GetComponentsInChildren<Engine::Button>())
+        {
+            GameObject& header = button->GetGameObject();
+            GameObject* foldout = header.Parent();
+            GameObject* content = foldout ? foldout->FindChild("Content") : nullptr;
+            if (header.Name() == "Header" && content && !content->ActiveSelf() && header.ActiveInHierarchy())
+            {
+                ScrollAndClick(header);
+                UiTestPointer::Frame(1);
+                EXPECT_TRUE(content->ActiveSelf()) << PathOf(*foldout) << " did not open";
+            }
+        }
+    }
+
     // Opens every row's fold-out of information under root, so the longest texts are shown too.
     static void OpenInfo(const std::string& root)
     {
@@ -206,7 +227,13 @@ TEST_P(ScreenFitTest, EveryRowFitsItsTexts)
                  if (button->GetGameObject().Name() == "Close")
                      UiTestPointer::Click(RectOf(button->GetGameObject()));
          }},
-        {"research", [] { OpenTab(Tab::RealmOfResearch); }, SceneContext::PanelId(Tab::RealmOfResearch)},
+        {"research with every category open",
+         []
+         {
+             OpenTab(Tab::RealmOfResearch);
+             OpenFoldouts(SceneContext::PanelId(Tab::RealmOfResearch));
+         },
+         SceneContext::PanelId(Tab::RealmOfResearch)},
         {"foundation with every row's information",
          []
          {
@@ -215,7 +242,13 @@ TEST_P(ScreenFitTest, EveryRowFitsItsTexts)
          },
          SceneContext::PanelId(Tab::FoundationOfProduction)},
         {"collapse", [] { OpenTab(Tab::CollapseOfTime); }, SceneContext::PanelId(Tab::CollapseOfTime)},
-        {"engines", [] { OpenTab(Tab::EnginesOfExpansion); }, SceneContext::PanelId(Tab::EnginesOfExpansion)},
+        {"engines with their list open",
+         []
+         {
+             OpenTab(Tab::EnginesOfExpansion);
+             OpenFoldouts(SceneContext::PanelId(Tab::EnginesOfExpansion));
+         },
+         SceneContext::PanelId(Tab::EnginesOfExpansion)},
         {"rifts", [] { OpenTab(Tab::TemporalRifts); }, SceneContext::PanelId(Tab::TemporalRifts)},
         {"archives", [] { OpenTab(Tab::ChronicleArchives); }, SceneContext::PanelId(Tab::ChronicleArchives)},
         {"minigame with every row's information",
