@@ -102,10 +102,9 @@ void BuildCollapseScreen(SceneContext& context)
     if (!authored)
         throw std::logic_error("collapse content is not loaded");
 
-    UiKit::Card intro = UiKit::MakeCard(panel, "Intro", "Collapse of Time");
-    UiKit::MakeNote(*intro.body,
-                    "Time runs backward here. Temporal Workers speed up the Entropy Nexus and the research below: "
-                    "the slider shares their buff between the two.");
+    UiKit::MakeIntroCard(panel, "Collapse of Time",
+                         "Time runs backward here. Temporal Workers speed up the Entropy Nexus and the research below: "
+                         "the slider shares their buff between the two.");
 
     auto& driver = context.LogicObject("Collapse.Production").AddComponent<CollapseOfTimeProductionManager>();
     auto& nexus = context.LogicObject("Collapse.EntropyNexus").AddComponent<EntropyNexus>();

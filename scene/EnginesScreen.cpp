@@ -1,7 +1,6 @@
 #include "scene/EnginesScreen.h"
 
 #include <cmath>
-#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scene/TreeShown.h"
 #include "scene/UiKit.h"
 #include "src/EnginesOfExpansionNamespace/Engines/ChronotonDrill.h"
 #include "src/EnginesOfExpansionNamespace/Engines/EnergyAmplifier.h"
@@ -21,8 +21,6 @@
 #include "src/EnginesOfExpansionNamespace/EnginesContent.h"
 #include "src/EnginesOfExpansionNamespace/EnginesOfExpansionProductionManager.h"
 #include "src/EnginesOfExpansionNamespace/UI/EngineFoldout.h"
-#include "src/UnlockNexus/UnlockContent.h"
-#include "src/UnlockNexus/UnlockTreeData.h"
 #include "src/Utilities/GenericFoldout.h"
 
 namespace Corvanta
@@ -48,18 +46,6 @@ EngineData& Authored(std::string_view engine)
         return *data;
     // Content is checked when it loads, so a missing asset here is a programming fault.
     throw std::logic_error("engines content has no asset " + std::string(engine));
-}
-
-// Hides an object until the unlock tree shows it, when some entry lists it.
-void HideUntilShown(SceneContext& context, const std::string& id, GameObject& object)
-{
-    context.RegisterId(id, object);
-    if (const UnlockNexus::UnlockTreeData* tree = UnlockNexus::UnlockContent::Loaded())
-        for (const auto* list : {&tree->BaseUnlocks, &tree->ChildUnlocksDict})
-            for (const UnlockNexus::UnlockEntryData& entry : *list)
-                for (const std::string& shown : entry.UnlockedObjects)
-                    if (shown == id)
-                        object.SetActive(false);
 }
 
 struct Panel
@@ -189,12 +175,11 @@ Engine::Slider& BuildPendulum(GameObject& track)
 void BuildEnginesScreen(SceneContext& context)
 {
     GameObject& panel = context.Panel(SceneContext::Tab::EnginesOfExpansion);
+    const TreeShown shown;
 
-    UiKit::Card intro = UiKit::MakeCard(panel, "Engines.Intro", "Engines of Expansion");
-    UiKit::MakeNote(*intro.body,
-                    "The Time Core turns Resurgence Energy into more of it, cycle by cycle; the Chronoton Drill "
-                    "yields Chronotons, which feed the charge engines.",
-                    "Engines.Note");
+    UiKit::MakeIntroCard(panel, "Engines of Expansion",
+                         "The Time Core turns Resurgence Energy into more of it, cycle by cycle; the Chronoton Drill "
+                         "yields Chronotons, which feed the charge engines.");
 
     // The engines on the logic root: enabled before the first frame and never disabled by a tab switch, so the
     // upgrades applied when the registry starts stay on their stats.
@@ -248,7 +233,7 @@ void BuildEnginesScreen(SceneContext& context)
     amplifier.autoText = autoText;
     amplifier.buyAndActivateButton = amplifierParts.action;
     amplifier.buyAndActivateButtonText = amplifierParts.actionText;
-    HideUntilShown(context, "Engines.EnergyAmplifier", *amplifierParts.panel.root);
+    shown.Register(context, "Engines.EnergyAmplifier", *amplifierParts.panel.root);
 
     Engine::Button* targetButton = nullptr;
     Engine::Text* targetText = nullptr;
@@ -261,7 +246,7 @@ void BuildEnginesScreen(SceneContext& context)
     accelerator.targetText = targetText;
     accelerator.buyAndActivateButton = acceleratorParts.action;
     accelerator.buyAndActivateButtonText = acceleratorParts.actionText;
-    HideUntilShown(context, "Engines.TemporalAccelerator", *acceleratorParts.panel.root);
+    shown.Register(context, "Engines.TemporalAccelerator", *acceleratorParts.panel.root);
 
     ChargeParts chamberParts =
         BuildChargePanel(list, "ResonanceChamber", "Resonance Chamber", false, nullptr, nullptr, PendulumHeight);
@@ -275,7 +260,7 @@ void BuildEnginesScreen(SceneContext& context)
     chamber.pendulumSlider = &pendulum;
     chamber.miniGamePanel = &pendulum.GetGameObject();
     pendulum.GetGameObject().SetActive(false);
-    HideUntilShown(context, "Engines.ResonanceChamber", *chamberParts.panel.root);
+    shown.Register(context, "Engines.ResonanceChamber", *chamberParts.panel.root);
 }
 
 } // namespace Corvanta

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <map>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -16,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scene/TreeShown.h"
 #include "scene/UiKit.h"
 #include "scene/UpgradeCard.h"
 #include "src/FoundationOfProgressNameSpace/Building.h"
@@ -40,8 +40,6 @@
 #include "src/RealmOfResearchNamespace/UI/UpgradeEnabledSetter.h"
 #include "src/RealmOfResearchNamespace/Upgrades/ForUpgrade.h"
 #include "src/RealmOfResearchNamespace/Upgrades/ForUpgradeManager.h"
-#include "src/UnlockNexus/UnlockContent.h"
-#include "src/UnlockNexus/UnlockTreeData.h"
 #include "src/UpgradeSystem/UpgradeReferences.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
 #include "src/Utilities/GenericFoldout.h"
@@ -60,29 +58,6 @@ namespace
 {
 
 constexpr float MaxedButtonWidth = 420;
-
-// The objects the unlock tree shows once their key opens: they wait hidden until then.
-class TreeShown
-{
-public:
-    TreeShown()
-    {
-        if (const UnlockNexus::UnlockTreeData* tree = UnlockNexus::UnlockContent::Loaded())
-            for (const auto* list : {&tree->BaseUnlocks, &tree->ChildUnlocksDict})
-                for (const UnlockNexus::UnlockEntryData& entry : *list)
-                    ids.insert(entry.UnlockedObjects.begin(), entry.UnlockedObjects.end());
-    }
-    // Registers the object and hides it when the tree shows it later.
-    void Register(SceneContext& context, const std::string& id, GameObject& object) const
-    {
-        context.RegisterId(id, object);
-        if (ids.contains(id))
-            object.SetActive(false);
-    }
-
-private:
-    std::set<std::string, std::less<>> ids;
-};
 
 ResearchData& Authored(std::string_view tier)
 {
@@ -325,10 +300,9 @@ void BuildResearchScreen(SceneContext& context)
     GameObject& panel = context.Panel(SceneContext::Tab::RealmOfResearch);
     const TreeShown shown;
 
-    UiKit::Card intro = UiKit::MakeCard(panel, "Intro", "Realm of Research");
-    UiKit::MakeNote(*intro.body,
-                    "Time runs backward here. Researchers feed on the Foundation's stocks: each drains one of its "
-                    "currencies while the clock moves, and grows stronger the more there is to drain.");
+    UiKit::MakeIntroCard(panel, "Realm of Research",
+                         "Time runs backward here. Researchers feed on the Foundation's stocks: each drains one of its "
+                         "currencies while the clock moves, and grows stronger the more there is to drain.");
 
     BuildResearchers(context, shown, panel);
     BuildUpgrades(context, shown, panel);

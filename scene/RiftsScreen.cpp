@@ -118,10 +118,9 @@ void BuildRiftsScreen(SceneContext& context)
         throw std::logic_error("Temporal Rifts content is not loaded");
     GameObject& panel = context.Panel(SceneContext::Tab::TemporalRifts);
 
-    UiKit::Card intro = UiKit::MakeCard(panel, "Intro", "Temporal Rifts");
-    UiKit::MakeNote(*intro.body,
-                    "Time runs backward here. Each synthesis spends a share of one realm's stock for Eternum "
-                    "Essence, makes that converter dearer and eases every other one.");
+    UiKit::MakeIntroCard(panel, "Temporal Rifts",
+                         "Time runs backward here. Each synthesis spends a share of one realm's stock for Eternum "
+                         "Essence, makes that converter dearer and eases every other one.");
 
     auto& synthesis = context.LogicObject("Rifts.Synthesis").AddComponent<EssenceSynthesis>();
     TemporalRiftsContent::Apply(*authored, synthesis);

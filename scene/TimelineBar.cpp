@@ -45,6 +45,18 @@ Engine::Slider& MakeTimeline(GameObject& parent)
     return slider;
 }
 
+// A muted label on one line before the switch it names.
+Engine::Button& LabelledSwitch(GameObject& row, const char* label, float labelWidth, const char* name,
+                               const char* state, float width)
+{
+    constexpr float LabelSize = 28;
+    Engine::Text& text =
+        UiKit::MakeText(row, std::string(name) + "Label", label, LabelSize, TextAnchor::MiddleRight, UiKit::Muted);
+    text.SetWordWrapping(false);
+    UiKit::Size(text.GetGameObject(), labelWidth, -1);
+    return UiKit::MakeButton(row, name, state, width, 72, 30);
+}
+
 } // namespace
 
 void BuildTimelineBar(SceneContext& context)
@@ -88,19 +100,10 @@ void BuildTimelineBar(SceneContext& context)
     UiKit::Size(gathered.GetGameObject(), 0, -1, 1);
     clock.offlineTimeText = &gathered;
 
-    Engine::Text& activeLabel =
-        UiKit::MakeText(offline, "OfflineLabel", "Offline", 28, TextAnchor::MiddleRight, UiKit::Muted);
-    activeLabel.SetWordWrapping(false);
-    UiKit::Size(activeLabel.GetGameObject(), 100, -1);
-    Engine::Button& activate = UiKit::MakeButton(offline, "OfflineActivateButton", "Inactive", 190, 72, 30);
+    Engine::Button& activate = LabelledSwitch(offline, "Offline", 100, "OfflineActivateButton", "Inactive", 190);
     clock.offlineActivateButton = &activate;
     clock.offlineActivateButtonText = &UiKit::LabelOf(activate);
-
-    Engine::Text& autoLabel =
-        UiKit::MakeText(offline, "AutoDisableLabel", "Auto-off", 28, TextAnchor::MiddleRight, UiKit::Muted);
-    autoLabel.SetWordWrapping(false);
-    UiKit::Size(autoLabel.GetGameObject(), 120, -1);
-    Engine::Button& autoDisable = UiKit::MakeButton(offline, "AutoDisableOfflineTimeButton", "Off", 110, 72, 30);
+    Engine::Button& autoDisable = LabelledSwitch(offline, "Auto-off", 120, "AutoDisableOfflineTimeButton", "Off", 110);
     clock.autoDisableOfflineTimeButton = &autoDisable;
     clock.autoDisableOfflineTimeButtonText = &UiKit::LabelOf(autoDisable);
 }

@@ -248,4 +248,11 @@ UiKit::Card UiKit::MakeCard(GameObject& parent, std::string name, std::string ti
     return card;
 }
 
+UiKit::Card UiKit::MakeIntroCard(GameObject& parent, std::string title, std::string note)
+{
+    Card card = MakeCard(parent, "Intro", std::move(title));
+    MakeNote(*card.body, std::move(note));
+    return card;
+}
+
 } // namespace Corvanta

@@ -128,6 +128,8 @@ public:
         Engine::GameObject* body = nullptr;
     };
     static Card MakeCard(Engine::GameObject& parent, std::string name, std::string title);
+    // The card at the top of a realm's panel: its name and a note on how the realm works.
+    static Card MakeIntroCard(Engine::GameObject& parent, std::string title, std::string note);
 };
 
 } // namespace Corvanta
