@@ -36,9 +36,11 @@ FontLibrary::FontLibrary(const std::filesystem::path& fontDirectory)
         if (!Font(bold, 16))
         {
             const std::string error = TTF_GetError();
-            for (auto& [key, font] : fonts)
-                TTF_CloseFont(font);
-            fonts.clear();
+            for (auto& size : sizes)
+                if (size)
+                    TTF_CloseFont(size->font);
+            for (auto& size : sizes)
+                size.reset();
             TTF_Quit();
             throw std::runtime_error("cannot read font " + (fontDirectory / (bold ? BoldFile : RegularFile)).string() +
                                      ": " + error);
@@ -47,8 +49,9 @@ FontLibrary::FontLibrary(const std::filesystem::path& fontDirectory)
 
 FontLibrary::~FontLibrary()
 {
-    for (auto& [key, font] : fonts)
-        TTF_CloseFont(font);
+    for (auto& size : sizes)
+        if (size)
+            TTF_CloseFont(size->font);
     TTF_Quit();
 }
 
@@ -66,22 +69,47 @@ std::uint32_t FontLibrary::FontKey(bool bold, int pixelSize)
     return (bold ? 1u << 9 : 0u) | static_cast<std::uint32_t>(std::clamp(pixelSize, 1, MaxPixelSize));
 }
 
-TTF_Font* FontLibrary::Font(bool bold, int pixelSize)
+FontLibrary::Size* FontLibrary::SizeOf(bool bold, int pixelSize)
 {
     pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
-    const auto key = FontKey(bold, pixelSize);
-    if (auto found = fonts.find(key); found != fonts.end())
-        return found->second;
+    auto& slot = sizes[static_cast<std::size_t>((bold ? MaxPixelSize + 1 : 0) + pixelSize)];
+    if (slot)
+        return slot.get();
     const auto& data = faceData[bold ? 1 : 0];
     SDL_RWops* source = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
     TTF_Font* font = source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
-    if (font)
-        fonts.emplace(key, font);
-    return font;
+    if (!font)
+        return nullptr;
+    slot = std::make_unique<Size>();
+    slot->font = font;
+    slot->ascent = TTF_FontAscent(font);
+    slot->lineSkip = TTF_FontLineSkip(font);
+    slot->kerning.fill(UnknownKerning);
+    return slot.get();
+}
+
+TTF_Font* FontLibrary::Font(bool bold, int pixelSize)
+{
+    Size* size = SizeOf(bold, pixelSize);
+    return size ? size->font : nullptr;
 }
 
 const FontLibrary::Glyph& FontLibrary::GlyphOf(bool bold, int pixelSize, char32_t codepoint)
 {
+    const char32_t tabled = codepoint - FirstTabled; // wraps around below the first
+    Size* size = tabled < TabledCount ? SizeOf(bold, pixelSize) : nullptr;
+    if (size)
+    {
+        Glyph& glyph = size->glyphs[tabled];
+        if (!size->glyphKnown[tabled])
+        {
+            if (TTF_GlyphMetrics32(size->font, codepoint, &glyph.minX, &glyph.maxX, &glyph.minY, &glyph.maxY,
+                                   &glyph.advance) != 0)
+                glyph = {};
+            size->glyphKnown[tabled] = true;
+        }
+        return glyph;
+    }
     const std::uint64_t key = (static_cast<std::uint64_t>(FontKey(bold, pixelSize)) << 21) | (codepoint & 0x1FFFFF);
     if (auto found = glyphs.find(key); found != glyphs.end())
         return found->second;
@@ -98,6 +126,15 @@ int FontLibrary::Kerning(bool bold, int pixelSize, char32_t previous, char32_t c
 {
     if (previous < 0x20 || codepoint < 0x20)
         return 0;
+    const char32_t first = previous - FirstTabled, second = codepoint - FirstTabled;
+    Size* size = first < TabledCount && second < TabledCount ? SizeOf(bold, pixelSize) : nullptr;
+    if (size)
+    {
+        int& value = size->kerning[first * TabledCount + second];
+        if (value == UnknownKerning)
+            value = TTF_GetFontKerningSizeGlyphs32(size->font, previous, codepoint);
+        return value;
+    }
     const std::uint64_t key = (static_cast<std::uint64_t>(FontKey(bold, pixelSize)) << 42) |
                               (static_cast<std::uint64_t>(previous & 0x1FFFFF) << 21) | (codepoint & 0x1FFFFF);
     if (auto found = kerning.find(key); found != kerning.end())
@@ -110,14 +147,14 @@ int FontLibrary::Kerning(bool bold, int pixelSize, char32_t previous, char32_t c
 
 int FontLibrary::Ascent(bool bold, int pixelSize)
 {
-    TTF_Font* font = Font(bold, pixelSize);
-    return font ? TTF_FontAscent(font) : pixelSize;
+    Size* size = SizeOf(bold, pixelSize);
+    return size ? size->ascent : pixelSize;
 }
 
 int FontLibrary::LineSkip(bool bold, int pixelSize)
 {
-    TTF_Font* font = Font(bold, pixelSize);
-    return font ? TTF_FontLineSkip(font) : pixelSize;
+    Size* size = SizeOf(bold, pixelSize);
+    return size ? size->lineSkip : pixelSize;
 }
 
 } // namespace Engine

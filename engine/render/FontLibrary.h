@@ -2,8 +2,10 @@
 
 #include "engine/ui/DrawList.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -47,10 +49,26 @@ public:
     int LineSkip(bool bold, int pixelSize);
 
 private:
+    // Almost every character the game draws is printable ASCII: those glyphs and the kerning between them sit in
+    // flat tables per face and size, filled as they are first asked for; the rest go through the maps below.
+    static constexpr char32_t FirstTabled = 0x20;
+    static constexpr char32_t TabledCount = 0x60; // 0x20 .. 0x7F
+    static constexpr int UnknownKerning = std::numeric_limits<int>::min();
+    struct Size
+    {
+        _TTF_Font* font = nullptr;
+        int ascent = 0, lineSkip = 0;
+        std::array<Glyph, TabledCount> glyphs{};
+        std::array<bool, TabledCount> glyphKnown{};
+        std::array<int, TabledCount * TabledCount> kerning;
+    };
+
     static std::uint32_t FontKey(bool bold, int pixelSize);
+    // The tables of an opened face and size; nullptr when the face does not open at that size.
+    Size* SizeOf(bool bold, int pixelSize);
 
     std::vector<char> faceData[2];
-    std::unordered_map<std::uint32_t, _TTF_Font*> fonts;
+    std::array<std::unique_ptr<Size>, 2 * (MaxPixelSize + 1)> sizes;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     std::unordered_map<std::uint64_t, int> kerning;
 };

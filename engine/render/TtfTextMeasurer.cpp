@@ -5,7 +5,7 @@
 namespace Engine
 {
 
-float TtfTextMeasurer::MeasureWidth(const std::string& utf8, float fontSize, bool bold, float monospaceAdvance) const
+float TtfTextMeasurer::MeasureWidth(std::string_view utf8, float fontSize, bool bold, float monospaceAdvance) const
 {
     return TextShaper::Shape(fonts, utf8, FontLibrary::PixelSize(fontSize), bold, monospaceAdvance, nullptr);
 }

@@ -12,7 +12,7 @@ class TtfTextMeasurer : public ITextMeasurer
 public:
     explicit TtfTextMeasurer(FontLibrary& fonts) : fonts(fonts) {}
 
-    float MeasureWidth(const std::string& utf8, float fontSize, bool bold, float monospaceAdvance) const override;
+    float MeasureWidth(std::string_view utf8, float fontSize, bool bold, float monospaceAdvance) const override;
     float Ascent(float fontSize) const override;
     float LineHeight(float fontSize) const override;
 

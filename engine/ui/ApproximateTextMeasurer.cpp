@@ -3,7 +3,7 @@
 namespace Engine
 {
 
-int ApproximateTextMeasurer::CountCharacters(const std::string& utf8)
+int ApproximateTextMeasurer::CountCharacters(std::string_view utf8)
 {
     int count = 0;
     for (unsigned char c : utf8)
@@ -16,7 +16,7 @@ int ApproximateTextMeasurer::CountCharacters(const std::string& utf8)
     return count;
 }
 
-float ApproximateTextMeasurer::MeasureWidth(const std::string& utf8, float fontSize, bool bold,
+float ApproximateTextMeasurer::MeasureWidth(std::string_view utf8, float fontSize, bool bold,
                                             float monospaceAdvance) const
 {
     float advance = monospaceAdvance > 0 ? monospaceAdvance : fontSize * (bold ? BoldCharacterWidth : CharacterWidth);

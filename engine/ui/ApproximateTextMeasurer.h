@@ -15,11 +15,11 @@ public:
     static constexpr float AscentShare = 0.8f;
     static constexpr float LineHeightShare = 1.2f;
 
-    float MeasureWidth(const std::string& utf8, float fontSize, bool bold, float monospaceAdvance) const override;
+    float MeasureWidth(std::string_view utf8, float fontSize, bool bold, float monospaceAdvance) const override;
     float Ascent(float fontSize) const override { return fontSize * AscentShare; }
     float LineHeight(float fontSize) const override { return fontSize * LineHeightShare; }
 
-    static int CountCharacters(const std::string& utf8);
+    static int CountCharacters(std::string_view utf8);
 };
 
 } // namespace Engine

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine
@@ -228,7 +229,7 @@ class ITextMeasurer
 public:
     virtual ~ITextMeasurer() = default;
     // Width in pixels of utf8 at fontSize; monospaceAdvance > 0 means every character advances by it.
-    virtual float MeasureWidth(const std::string& utf8, float fontSize, bool bold, float monospaceAdvance) const = 0;
+    virtual float MeasureWidth(std::string_view utf8, float fontSize, bool bold, float monospaceAdvance) const = 0;
     virtual float Ascent(float fontSize) const = 0;     // baseline above the top of the line box
     virtual float LineHeight(float fontSize) const = 0; // default distance between baselines
 };

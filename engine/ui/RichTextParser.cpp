@@ -168,11 +168,61 @@ int HexDigit(char c)
     return -1;
 }
 
+// The parsed elements, written over those a vector held before so their characters keep their storage.
+class Elements
+{
+public:
+    explicit Elements(std::vector<RichTextElement>& storage) : storage(storage) {}
+
+    RichTextElement& Add(RichTextElementType type, const RichTextStyle& style)
+    {
+        if (count == storage.size())
+        {
+            storage.emplace_back();
+        }
+        RichTextElement& element = storage[count++];
+        element.type = type;
+        element.text.clear();
+        element.style = style;
+        element.spriteIndex = -1;
+        element.spriteName.clear();
+        element.spriteTint.reset();
+        return element;
+    }
+    void DropLast() { --count; }
+    RichTextElement* Last() { return count > 0 ? &storage[count - 1] : nullptr; }
+    void Finish() { storage.resize(count); }
+
+private:
+    std::vector<RichTextElement>& storage;
+    std::size_t count = 0;
+};
+
+// The open spans of a parse; kept from one parse to the next on the thread so opening one allocates nothing.
+struct Spans
+{
+    std::vector<Color> colors;
+    std::vector<int> weights;
+    std::vector<RichTextLength> shakes;
+};
+
+Spans& SharedSpans()
+{
+    thread_local Spans spans;
+    return spans;
+}
+
 // Keeps the running style while the text is read.
 class StyleState
 {
 public:
-    explicit StyleState(const RichTextStyle& base) : base(base) {}
+    StyleState(const RichTextStyle& base, Spans& spans)
+        : base(base), colors(spans.colors), weights(spans.weights), shakes(spans.shakes)
+    {
+        colors.clear();
+        weights.clear();
+        shakes.clear();
+    }
 
     RichTextStyle Current() const
     {
@@ -202,7 +252,7 @@ public:
     }
 
     // Returns false when the tag is not one we know (or its value is unusable): the caller shows it.
-    bool Apply(const Tag& tag, std::vector<RichTextElement>& out)
+    bool Apply(const Tag& tag, Elements& out)
     {
         const std::string& name = tag.name;
         if (name == "color")
@@ -309,10 +359,7 @@ public:
                 {
                     return false;
                 }
-                RichTextElement lineBreak;
-                lineBreak.type = RichTextElementType::LineBreak;
-                lineBreak.style = Current();
-                out.push_back(std::move(lineBreak));
+                out.Add(RichTextElementType::LineBreak, Current());
             }
             return true;
         }
@@ -328,11 +375,19 @@ public:
     }
 
 private:
-    bool ApplySprite(const Tag& tag, std::vector<RichTextElement>& out)
+    bool ApplySprite(const Tag& tag, Elements& out)
     {
-        RichTextElement sprite;
-        sprite.type = RichTextElementType::Sprite;
-        sprite.style = Current();
+        RichTextElement& sprite = out.Add(RichTextElementType::Sprite, Current());
+        const bool shown = FillSprite(tag, sprite);
+        if (!shown)
+        {
+            out.DropLast();
+        }
+        return shown;
+    }
+
+    static bool FillSprite(const Tag& tag, RichTextElement& sprite)
+    {
         if (tag.hasValue)
         {
             auto index = ParseInt(tag.value);
@@ -377,50 +432,40 @@ private:
                 return false;
             }
         }
-        if (sprite.spriteIndex < 0 && sprite.spriteName.empty())
-        {
-            return false;
-        }
-        out.push_back(std::move(sprite));
-        return true;
+        return sprite.spriteIndex >= 0 || !sprite.spriteName.empty();
     }
 
     RichTextStyle base;
-    std::vector<Color> colors;
+    std::vector<Color>& colors;
     int boldDepth = 0;
-    std::vector<int> weights;
+    std::vector<int>& weights;
     RichTextLength monospace;
     RichTextLength lineHeight;
-    std::vector<RichTextLength> shakes;
+    std::vector<RichTextLength>& shakes;
 };
 
-void AppendText(std::vector<RichTextElement>& out, std::string_view chars, const RichTextStyle& style)
+void AppendText(Elements& out, std::string_view chars, const RichTextStyle& style)
 {
     if (chars.empty())
     {
         return;
     }
-    if (!out.empty() && out.back().type == RichTextElementType::Text && out.back().style == style)
+    RichTextElement* last = out.Last();
+    if (last && last->type == RichTextElementType::Text && last->style == style)
     {
-        out.back().text.append(chars);
+        last->text.append(chars);
         return;
     }
-    RichTextElement element;
-    element.text = std::string(chars);
-    element.style = style;
-    out.push_back(std::move(element));
+    out.Add(RichTextElementType::Text, style).text.assign(chars);
 }
 
-void AppendLineBreak(std::vector<RichTextElement>& out, const RichTextStyle& style)
+void AppendLineBreak(Elements& out, const RichTextStyle& style)
 {
-    RichTextElement lineBreak;
-    lineBreak.type = RichTextElementType::LineBreak;
-    lineBreak.style = style;
-    out.push_back(std::move(lineBreak));
+    out.Add(RichTextElementType::LineBreak, style);
 }
 
 // Plain characters: line feeds become breaks, carriage returns vanish.
-void AppendPlain(std::vector<RichTextElement>& out, std::string_view chars, const RichTextStyle& style)
+void AppendPlain(Elements& out, std::string_view chars, const RichTextStyle& style)
 {
     size_t start = 0;
     for (size_t i = 0; i < chars.size(); ++i)
@@ -443,7 +488,14 @@ void AppendPlain(std::vector<RichTextElement>& out, std::string_view chars, cons
 std::vector<RichTextElement> RichTextParser::Parse(std::string_view text, const RichTextStyle& base)
 {
     std::vector<RichTextElement> out;
-    StyleState state(base);
+    Parse(text, base, out);
+    return out;
+}
+
+void RichTextParser::Parse(std::string_view text, const RichTextStyle& base, std::vector<RichTextElement>& elements)
+{
+    Elements out(elements);
+    StyleState state(base, SharedSpans());
     size_t pos = 0;
     size_t plainStart = 0;
     while (pos < text.size())
@@ -477,14 +529,21 @@ std::vector<RichTextElement> RichTextParser::Parse(std::string_view text, const 
         pos = close + 1;
     }
     AppendPlain(out, text.substr(plainStart), state.Current());
-    return out;
+    out.Finish();
 }
 
 std::vector<RichTextElement> RichTextParser::Plain(std::string_view text, const RichTextStyle& base)
 {
     std::vector<RichTextElement> out;
-    AppendPlain(out, text, base);
+    Plain(text, base, out);
     return out;
+}
+
+void RichTextParser::Plain(std::string_view text, const RichTextStyle& base, std::vector<RichTextElement>& elements)
+{
+    Elements out(elements);
+    AppendPlain(out, text, base);
+    out.Finish();
 }
 
 std::optional<Color> RichTextParser::ParseColor(std::string_view value)

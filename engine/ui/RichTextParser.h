@@ -69,6 +69,9 @@ public:
     static std::vector<RichTextElement> Parse(std::string_view text, const RichTextStyle& base);
     // Same pieces without interpreting tags (rich text off): only line breaks are split out.
     static std::vector<RichTextElement> Plain(std::string_view text, const RichTextStyle& base);
+    // The same into out, over the elements it held (their storage is reused).
+    static void Parse(std::string_view text, const RichTextStyle& base, std::vector<RichTextElement>& out);
+    static void Plain(std::string_view text, const RichTextStyle& base, std::vector<RichTextElement>& out);
 
     // "#RRGGBB", "#RRGGBBAA", "#RGB", "#RGBA" or a few colour names.
     static std::optional<Color> ParseColor(std::string_view value);

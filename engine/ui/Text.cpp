@@ -80,6 +80,11 @@ void Text::Changed()
     preferredWidth.valid = false;
     preferredHeight.valid = false;
     SetVerticesDirty();
+    // A hidden text is laid out when it shows again (it asks for layout then); until then a change costs nothing.
+    if (!HasGameObject() || !GetGameObject().ActiveInHierarchy())
+    {
+        return;
+    }
     switch (CompareLaidOutSizes())
     {
     case LaidOut::Kept:
@@ -139,6 +144,7 @@ void Text::SetAlignment(TextAnchor value)
     {
         alignment = value;
         layoutValid = false;
+        SetVerticesDirty();
     }
 }
 
@@ -157,6 +163,7 @@ void Text::SetOverflow(TextOverflow value)
     {
         overflow = value;
         layoutValid = false;
+        SetVerticesDirty();
     }
 }
 
@@ -203,6 +210,7 @@ void Text::SetColor(Color value)
         color = value;
         elementsValid = false;
         layoutValid = false;
+        SetVerticesDirty();
     }
 }
 
@@ -210,6 +218,7 @@ void Text::SetSprites(std::vector<std::shared_ptr<Sprite>> value)
 {
     sprites = std::move(value);
     layoutValid = false;
+    SetVerticesDirty();
 }
 
 const std::vector<RichTextElement>& Text::Elements()
@@ -220,7 +229,14 @@ const std::vector<RichTextElement>& Text::Elements()
         base.color = color;
         base.bold = bold;
         base.fontWeight = fontWeight;
-        elements = richText ? RichTextParser::Parse(text, base) : RichTextParser::Plain(text, base);
+        if (richText)
+        {
+            RichTextParser::Parse(text, base, elements);
+        }
+        else
+        {
+            RichTextParser::Plain(text, base, elements);
+        }
         elementsValid = true;
     }
     return elements;
@@ -273,13 +289,19 @@ const TextLayout& Text::CurrentLayout()
                                               fontSizeMin * scale, fontSizeMax * scale) /
                    scale;
     }
-    layout = TextGenerator::Generate(parsed, Settings(scale, size.x, size.y, resolved), measurer);
+    TextGenerator::Generate(parsed, Settings(scale, size.x, size.y, resolved), measurer, layout);
     layoutFontSize = resolved;
     layoutValid = true;
     layoutMeasurer = measurerGeneration;
     layoutScale = scale;
     layoutSize = size;
     return layout;
+}
+
+bool Text::LayoutGivesPreferredSize() const
+{
+    // The layout in the rect is made at the size the preferred sizes are measured at, and keeps every line.
+    return !autoSize && overflow == TextOverflow::Overflow;
 }
 
 float Text::PreferredWidth() const
@@ -289,9 +311,19 @@ float Text::PreferredWidth() const
     Preferred& cache = preferredWidth;
     if (!cache.valid || cache.measurer != measurerGeneration || cache.scale != scale)
     {
-        TextSettings settings = Settings(scale, 0, 0, autoSize ? fontSizeMax : fontSize);
-        cache = {true, measurerGeneration, scale, 0,
-                 TextGenerator::Generate(self->Elements(), settings, Measurer()).width / scale};
+        float width = 0;
+        // A layout that broke no line for its width has the lines of the unwrapped text.
+        const TextLayout* laidOut = LayoutGivesPreferredSize() ? &self->CurrentLayout() : nullptr;
+        if (laidOut && !laidOut->wrapped)
+        {
+            width = laidOut->width;
+        }
+        else
+        {
+            TextSettings settings = Settings(scale, 0, 0, autoSize ? fontSizeMax : fontSize);
+            width = TextGenerator::Measure(self->Elements(), settings, Measurer()).width;
+        }
+        cache = {true, measurerGeneration, scale, 0, width / scale};
     }
     return cache.value;
 }
@@ -304,19 +336,18 @@ float Text::PreferredHeight() const
     Preferred& cache = preferredHeight;
     if (!cache.valid || cache.measurer != measurerGeneration || cache.scale != scale || cache.width != width)
     {
-        float value = 0;
-        if (!autoSize && overflow == TextOverflow::Overflow)
+        float height = 0;
+        if (LayoutGivesPreferredSize())
         {
-            // The lines at the rect's width are the ones the text is drawn with: laid out once for both.
-            value = self->CurrentLayout().height / scale;
+            height = self->CurrentLayout().height;
         }
         else
         {
             TextSettings settings = Settings(scale, width, 0, autoSize ? fontSizeMax : fontSize);
             settings.overflow = TextOverflow::Overflow;
-            value = TextGenerator::Generate(self->Elements(), settings, Measurer()).height / scale;
+            height = TextGenerator::Measure(self->Elements(), settings, Measurer()).height;
         }
-        cache = {true, measurerGeneration, scale, width, value};
+        cache = {true, measurerGeneration, scale, width, height / scale};
     }
     return cache.value;
 }

@@ -91,6 +91,7 @@ private:
     const std::vector<RichTextElement>& Elements();
     TextSettings Settings(float scale, float width, float height, float size) const;
     const Sprite* FindSprite(const PlacedSprite& placed) const;
+    bool LayoutGivesPreferredSize() const;
 
     std::string text;
     float fontSize = 36;
@@ -106,7 +107,7 @@ private:
     int fontWeight = 400;
     std::vector<std::shared_ptr<Sprite>> sprites;
 
-    // Caches, rebuilt when anything they depend on changes.
+    // Caches, rebuilt into their own storage when anything they depend on changes.
     bool elementsValid = false;
     std::vector<RichTextElement> elements;
     bool layoutValid = false;

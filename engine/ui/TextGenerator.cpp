@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Engine
 {
@@ -12,32 +13,65 @@ bool DrawnBold(const RichTextStyle& style)
     return DrawsWithBoldFace(style.bold, style.fontWeight);
 }
 
-enum class PieceKind
+enum class PieceKind : std::uint8_t
 {
     Word,
     Space,
     Sprite,
 };
 
+// A word, a run of blanks or a sprite, pointing into its element's characters. A run of blanks stands for that
+// many spaces (tabs take the room of spaces).
 struct Piece
 {
     PieceKind kind = PieceKind::Word;
-    std::string text;
     const RichTextElement* element = nullptr;
+    std::uint32_t offset = 0, length = 0;
     float width = 0;
 };
 
+// The pieces [begin, end) of the placed list.
 struct Line
 {
-    std::vector<Piece> pieces;
+    std::size_t begin = 0, end = 0;
     float width = 0;
     float advance = 0; // to the next line's baseline
 };
 
+// Neighbouring pieces of one style on a line, measured whole so kerning inside holds; characters [offset, offset +
+// length) of the line's character buffer.
+struct Segment
+{
+    const RichTextElement* element = nullptr;
+    std::size_t offset = 0, length = 0;
+    std::size_t pieces = 0;
+    bool sprite = false;
+    float width = 0;
+};
+
+// Storage every layout on this thread shares: once it has grown to the longest text, laying out allocates nothing.
+struct Scratch
+{
+    std::vector<Piece> placed;
+    std::vector<Line> lines;
+    std::vector<Piece> word;
+    std::vector<Piece> pendingSpaces;
+    std::vector<float> baselines;
+    std::vector<Segment> segments;
+    std::string blanks;
+    std::string lineChars;
+};
+
+Scratch& SharedScratch()
+{
+    thread_local Scratch scratch;
+    return scratch;
+}
+
 constexpr float SpriteScale = 0.9f;                // of the font size
 constexpr float SpriteCentreAboveBaseline = 0.35f; // of the font size
 
-size_t NextCharacter(const std::string& s, size_t i)
+size_t NextCharacter(std::string_view s, size_t i)
 {
     ++i;
     while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
@@ -47,14 +81,23 @@ size_t NextCharacter(const std::string& s, size_t i)
     return i;
 }
 
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 class Builder
 {
 public:
-    Builder(const TextSettings& settings, const ITextMeasurer& measurer)
+    Builder(const TextSettings& settings, const ITextMeasurer& measurer, Scratch& scratch)
         : settings(settings), measurer(measurer),
-          defaultAdvance(measurer.LineHeight(settings.fontSize) * settings.lineSpacing)
+          defaultAdvance(measurer.LineHeight(settings.fontSize) * settings.lineSpacing), scratch(scratch)
     {
-        lines.emplace_back();
+        scratch.placed.clear();
+        scratch.lines.clear();
+        scratch.word.clear();
+        scratch.pendingSpaces.clear();
+        scratch.lines.push_back({});
     }
 
     float Monospace(const RichTextStyle& style) const
@@ -62,7 +105,7 @@ public:
         return TextGenerator::Resolve(style.monospace, settings.fontSize, settings.unitScale, settings.fontSize);
     }
 
-    float Measure(const std::string& text, const RichTextStyle& style) const
+    float Measure(std::string_view text, const RichTextStyle& style) const
     {
         return measurer.MeasureWidth(text, settings.fontSize, DrawnBold(style), Monospace(style));
     }
@@ -87,11 +130,11 @@ public:
             {
             case RichTextElementType::LineBreak:
                 FlushWord();
-                pendingSpaces.clear();
+                scratch.pendingSpaces.clear();
                 EndLine(AdvanceFor(element.style));
                 break;
             case RichTextElementType::Sprite:
-                word.push_back({PieceKind::Sprite, {}, &element, settings.fontSize});
+                scratch.word.push_back({PieceKind::Sprite, &element, 0, 0, settings.fontSize});
                 break;
             case RichTextElementType::Text:
                 Split(element);
@@ -101,31 +144,43 @@ public:
         FlushWord();
     }
 
-    std::vector<Line> Finish() { return std::move(lines); }
+    // Whether the width broke a line: when not, the lines are those of the text without a width.
+    bool Wrapped() const { return wrapped; }
 
 private:
+    std::string_view Blanks(std::size_t count)
+    {
+        if (scratch.blanks.size() < count)
+        {
+            scratch.blanks.resize(count, ' ');
+        }
+        return std::string_view(scratch.blanks).substr(0, count);
+    }
+
     void Split(const RichTextElement& element)
     {
-        const std::string& text = element.text;
+        const std::string_view text = element.text;
         size_t i = 0;
         while (i < text.size())
         {
-            bool space = text[i] == ' ' || text[i] == '\t';
+            bool space = IsBlank(text[i]);
             size_t j = i;
-            while (j < text.size() && (text[j] == ' ' || text[j] == '\t') == space)
+            while (j < text.size() && IsBlank(text[j]) == space)
             {
                 ++j;
             }
-            std::string chunk = text.substr(i, j - i);
+            const auto offset = static_cast<std::uint32_t>(i);
+            const auto length = static_cast<std::uint32_t>(j - i);
             if (space)
             {
                 FlushWord();
-                std::replace(chunk.begin(), chunk.end(), '\t', ' ');
-                pendingSpaces.push_back({PieceKind::Space, chunk, &element, Measure(chunk, element.style)});
+                scratch.pendingSpaces.push_back(
+                    {PieceKind::Space, &element, offset, length, Measure(Blanks(length), element.style)});
             }
             else
             {
-                word.push_back({PieceKind::Word, chunk, &element, Measure(chunk, element.style)});
+                scratch.word.push_back(
+                    {PieceKind::Word, &element, offset, length, Measure(text.substr(i, j - i), element.style)});
             }
             i = j;
         }
@@ -133,80 +188,87 @@ private:
 
     void FlushWord()
     {
-        if (word.empty())
+        if (scratch.word.empty())
         {
             return;
         }
         float wordWidth = 0;
-        for (const Piece& piece : word)
+        for (const Piece& piece : scratch.word)
         {
             wordWidth += piece.width;
         }
         float spaceWidth = 0;
-        for (const Piece& piece : pendingSpaces)
+        for (const Piece& piece : scratch.pendingSpaces)
         {
             spaceWidth += piece.width;
         }
-        const Line& line = lines.back();
-        if (Wraps() && !line.pieces.empty() && line.width + spaceWidth + wordWidth > settings.width)
+        const Line& line = scratch.lines.back();
+        if (Wraps() && line.end != line.begin && line.width + spaceWidth + wordWidth > settings.width)
         {
-            EndLine(AdvanceFor(line.pieces.back().element->style));
+            EndLine(AdvanceFor(scratch.placed[line.end - 1].element->style));
+            wrapped = true;
         }
         else
         {
-            for (Piece& piece : pendingSpaces)
+            for (const Piece& piece : scratch.pendingSpaces)
             {
-                Place(std::move(piece));
+                Place(piece);
             }
         }
-        pendingSpaces.clear();
-        if (Wraps() && lines.back().width + wordWidth > settings.width)
+        scratch.pendingSpaces.clear();
+        if (Wraps() && scratch.lines.back().width + wordWidth > settings.width)
         {
             PlaceByCharacters();
+            wrapped = true;
         }
         else
         {
-            for (Piece& piece : word)
+            for (const Piece& piece : scratch.word)
             {
-                Place(std::move(piece));
+                Place(piece);
             }
         }
-        word.clear();
+        scratch.word.clear();
     }
+
+    bool LineEmpty() const { return scratch.lines.back().end == scratch.lines.back().begin; }
 
     // A word wider than the line: break it between characters, at least one per line.
     void PlaceByCharacters()
     {
-        for (Piece& piece : word)
+        for (const Piece& piece : scratch.word)
         {
             if (piece.kind == PieceKind::Sprite)
             {
                 WrapIfNeeded(piece.width, piece.element->style);
-                Place(std::move(piece));
+                Place(piece);
                 continue;
             }
+            const std::string_view text = std::string_view(piece.element->text).substr(piece.offset, piece.length);
+            const RichTextStyle& style = piece.element->style;
             size_t start = 0;
-            while (start < piece.text.size())
+            while (start < text.size())
             {
                 // Take as many characters as fit on the rest of this line.
-                size_t end = NextCharacter(piece.text, start);
-                float width = Measure(piece.text.substr(start, end - start), piece.element->style);
-                if (!lines.back().pieces.empty() && lines.back().width + width > settings.width)
+                size_t end = NextCharacter(text, start);
+                float width = Measure(text.substr(start, end - start), style);
+                if (!LineEmpty() && scratch.lines.back().width + width > settings.width)
                 {
-                    EndLine(AdvanceFor(piece.element->style));
+                    EndLine(AdvanceFor(style));
                 }
-                while (end < piece.text.size())
+                while (end < text.size())
                 {
-                    size_t next = NextCharacter(piece.text, end);
-                    float wider = Measure(piece.text.substr(start, next - start), piece.element->style);
-                    if (lines.back().width + wider > settings.width)
+                    size_t next = NextCharacter(text, end);
+                    float wider = Measure(text.substr(start, next - start), style);
+                    if (scratch.lines.back().width + wider > settings.width)
                     {
                         break;
                     }
                     end = next;
                     width = wider;
                 }
-                Place({PieceKind::Word, piece.text.substr(start, end - start), piece.element, width});
+                Place({PieceKind::Word, piece.element, static_cast<std::uint32_t>(piece.offset + start),
+                       static_cast<std::uint32_t>(end - start), width});
                 start = end;
             }
         }
@@ -214,32 +276,192 @@ private:
 
     void WrapIfNeeded(float width, const RichTextStyle& style)
     {
-        if (!lines.back().pieces.empty() && lines.back().width + width > settings.width)
+        if (!LineEmpty() && scratch.lines.back().width + width > settings.width)
         {
             EndLine(AdvanceFor(style));
         }
     }
 
-    void Place(Piece piece)
+    void Place(const Piece& piece)
     {
-        Line& line = lines.back();
+        Line& line = scratch.lines.back();
         line.width += piece.width;
-        line.pieces.push_back(std::move(piece));
+        scratch.placed.push_back(piece);
+        line.end = scratch.placed.size();
     }
 
     void EndLine(float advance)
     {
-        lines.back().advance = advance;
-        lines.emplace_back();
+        scratch.lines.back().advance = advance;
+        const std::size_t at = scratch.placed.size();
+        scratch.lines.push_back({at, at, 0, 0});
     }
 
     const TextSettings& settings;
     const ITextMeasurer& measurer;
     float defaultAdvance;
-    std::vector<Line> lines;
-    std::vector<Piece> word;
-    std::vector<Piece> pendingSpaces;
+    Scratch& scratch;
+    bool wrapped = false;
 };
+
+// Lays the elements out; with out null only the extent is worked out (nothing is placed).
+TextExtent Lay(const std::vector<RichTextElement>& elements, const TextSettings& settings,
+               const ITextMeasurer& measurer, TextLayout* out)
+{
+    std::size_t runCount = 0;
+    std::size_t spriteCount = 0;
+    TextExtent extent;
+    auto finish = [&]
+    {
+        if (out)
+        {
+            out->runs.resize(runCount);
+            out->runWidths.resize(runCount);
+            out->sprites.resize(spriteCount);
+            out->width = extent.width;
+            out->height = extent.height;
+            out->lineCount = extent.lineCount;
+            out->wrapped = extent.wrapped;
+        }
+        return extent;
+    };
+    if (elements.empty())
+    {
+        return finish();
+    }
+    Scratch& scratch = SharedScratch();
+    Builder builder(settings, measurer, scratch);
+    builder.Add(elements);
+    extent.wrapped = builder.Wrapped();
+    std::vector<Line>& lines = scratch.lines;
+
+    const float ascent = measurer.Ascent(settings.fontSize);
+    const float descent = measurer.LineHeight(settings.fontSize) - ascent;
+    std::vector<float>& baselines = scratch.baselines;
+    baselines.clear();
+    float baseline = ascent;
+    for (const Line& line : lines)
+    {
+        baselines.push_back(baseline);
+        baseline += line.advance;
+    }
+    size_t shown = lines.size();
+    if (settings.overflow == TextOverflow::Truncate)
+    {
+        while (shown > 1 && baselines[shown - 1] + descent > settings.height)
+        {
+            --shown;
+        }
+    }
+    extent.lineCount = static_cast<int>(shown);
+    extent.height = baselines[shown - 1] + descent;
+    const float offsetY = (settings.height - extent.height) * VerticalAlignment(settings.alignment);
+    const float alignX = HorizontalAlignment(settings.alignment);
+
+    for (size_t l = 0; l < shown; ++l)
+    {
+        Line& line = lines[l];
+        // Trailing blanks take no room for alignment.
+        while (line.end != line.begin && scratch.placed[line.end - 1].kind == PieceKind::Space)
+        {
+            --line.end;
+        }
+        std::vector<Segment>& segments = scratch.segments;
+        std::string& chars = scratch.lineChars;
+        segments.clear();
+        chars.clear();
+        for (std::size_t p = line.begin; p != line.end; ++p)
+        {
+            const Piece& piece = scratch.placed[p];
+            const bool sprite = piece.kind == PieceKind::Sprite;
+            const bool joins = !sprite && !segments.empty() && !segments.back().sprite &&
+                               segments.back().element->style == piece.element->style;
+            if (!joins)
+            {
+                segments.push_back({piece.element, chars.size(), 0, 0, sprite, piece.width});
+            }
+            if (piece.kind == PieceKind::Space)
+            {
+                chars.append(piece.length, ' ');
+            }
+            else if (!sprite)
+            {
+                chars.append(piece.element->text, piece.offset, piece.length);
+            }
+            Segment& segment = segments.back();
+            segment.length = chars.size() - segment.offset;
+            ++segment.pieces;
+        }
+        float lineWidth = 0;
+        for (Segment& segment : segments)
+        {
+            // One piece was measured as it stands; more are measured together.
+            if (!segment.sprite && segment.pieces > 1)
+            {
+                const RichTextStyle& style = segment.element->style;
+                float mono =
+                    TextGenerator::Resolve(style.monospace, settings.fontSize, settings.unitScale, settings.fontSize);
+                segment.width = measurer.MeasureWidth(std::string_view(chars).substr(segment.offset, segment.length),
+                                                      settings.fontSize, DrawnBold(style), mono);
+            }
+            lineWidth += segment.width;
+        }
+        extent.width = std::max(extent.width, lineWidth);
+        if (!out)
+        {
+            continue;
+        }
+        float x = (settings.width - lineWidth) * alignX;
+        if (settings.width <= 0)
+        {
+            x = 0;
+        }
+        const float y = offsetY + baselines[l];
+        for (const Segment& segment : segments)
+        {
+            const RichTextStyle& style = segment.element->style;
+            if (segment.sprite)
+            {
+                if (spriteCount == out->sprites.size())
+                {
+                    out->sprites.emplace_back();
+                }
+                PlacedSprite& sprite = out->sprites[spriteCount++];
+                // A little smaller than its em of room, centred near the middle of lower-case letters.
+                sprite.size = settings.fontSize * SpriteScale;
+                sprite.x = x + (settings.fontSize - sprite.size) / 2;
+                sprite.y = y - settings.fontSize * SpriteCentreAboveBaseline - sprite.size / 2;
+                sprite.index = segment.element->spriteIndex;
+                sprite.name = segment.element->spriteName;
+                sprite.color = segment.element->spriteTint.value_or(style.color);
+            }
+            else
+            {
+                if (runCount == out->runs.size())
+                {
+                    out->runs.emplace_back();
+                    out->runWidths.emplace_back();
+                }
+                TextRun& run = out->runs[runCount];
+                run.utf8.assign(chars, segment.offset, segment.length);
+                run.x = x;
+                run.baseline = y;
+                run.fontSize = settings.fontSize;
+                run.bold = style.bold;
+                run.fontWeight = style.fontWeight;
+                run.monospaceAdvance =
+                    TextGenerator::Resolve(style.monospace, settings.fontSize, settings.unitScale, settings.fontSize);
+                run.shakeAmplitude =
+                    TextGenerator::Resolve(style.shake, settings.fontSize, settings.unitScale, settings.fontSize);
+                run.color = style.color;
+                out->runWidths[runCount] = segment.width;
+                ++runCount;
+            }
+            x += segment.width;
+        }
+    }
+    return finish();
+}
 
 } // namespace
 
@@ -263,117 +485,20 @@ TextLayout TextGenerator::Generate(const std::vector<RichTextElement>& elements,
                                    const ITextMeasurer& measurer)
 {
     TextLayout layout;
-    if (elements.empty())
-    {
-        return layout;
-    }
-    Builder builder(settings, measurer);
-    builder.Add(elements);
-    std::vector<Line> lines = builder.Finish();
-
-    const float ascent = measurer.Ascent(settings.fontSize);
-    const float descent = measurer.LineHeight(settings.fontSize) - ascent;
-    std::vector<float> baselines;
-    float baseline = ascent;
-    for (const Line& line : lines)
-    {
-        baselines.push_back(baseline);
-        baseline += line.advance;
-    }
-    size_t shown = lines.size();
-    if (settings.overflow == TextOverflow::Truncate)
-    {
-        while (shown > 1 && baselines[shown - 1] + descent > settings.height)
-        {
-            --shown;
-        }
-    }
-    layout.lineCount = static_cast<int>(shown);
-    layout.height = baselines[shown - 1] + descent;
-    const float offsetY = (settings.height - layout.height) * VerticalAlignment(settings.alignment);
-    const float alignX = HorizontalAlignment(settings.alignment);
-
-    for (size_t l = 0; l < shown; ++l)
-    {
-        Line& line = lines[l];
-        // Trailing blanks take no room for alignment.
-        while (!line.pieces.empty() && line.pieces.back().kind == PieceKind::Space)
-        {
-            line.pieces.pop_back();
-        }
-        // Neighbouring pieces of one style become one run, measured whole so kerning inside holds.
-        struct Segment
-        {
-            const RichTextElement* element;
-            std::string text;
-            bool sprite;
-            float width;
-        };
-        std::vector<Segment> segments;
-        for (const Piece& piece : line.pieces)
-        {
-            bool sprite = piece.kind == PieceKind::Sprite;
-            if (!sprite && !segments.empty() && !segments.back().sprite &&
-                segments.back().element->style == piece.element->style)
-            {
-                segments.back().text += piece.text;
-                continue;
-            }
-            segments.push_back({piece.element, piece.text, sprite, piece.width});
-        }
-        float lineWidth = 0;
-        for (Segment& segment : segments)
-        {
-            if (!segment.sprite)
-            {
-                const RichTextStyle& style = segment.element->style;
-                float mono = Resolve(style.monospace, settings.fontSize, settings.unitScale, settings.fontSize);
-                segment.width = measurer.MeasureWidth(segment.text, settings.fontSize, DrawnBold(style), mono);
-            }
-            lineWidth += segment.width;
-        }
-        layout.width = std::max(layout.width, lineWidth);
-        float x = (settings.width - lineWidth) * alignX;
-        if (settings.width <= 0)
-        {
-            x = 0;
-        }
-        const float y = offsetY + baselines[l];
-        for (const Segment& segment : segments)
-        {
-            const RichTextStyle& style = segment.element->style;
-            if (segment.sprite)
-            {
-                PlacedSprite sprite;
-                // A little smaller than its em of room, centred near the middle of lower-case letters.
-                sprite.size = settings.fontSize * SpriteScale;
-                sprite.x = x + (settings.fontSize - sprite.size) / 2;
-                sprite.y = y - settings.fontSize * SpriteCentreAboveBaseline - sprite.size / 2;
-                sprite.index = segment.element->spriteIndex;
-                sprite.name = segment.element->spriteName;
-                sprite.color = segment.element->spriteTint.value_or(style.color);
-                layout.sprites.push_back(std::move(sprite));
-            }
-            else
-            {
-                TextRun run;
-                run.utf8 = segment.text;
-                run.x = x;
-                run.baseline = y;
-                run.fontSize = settings.fontSize;
-                run.bold = style.bold;
-                run.fontWeight = style.fontWeight;
-                run.monospaceAdvance =
-                    Resolve(style.monospace, settings.fontSize, settings.unitScale, settings.fontSize);
-                run.shakeAmplitude = Resolve(style.shake, settings.fontSize, settings.unitScale, settings.fontSize);
-                run.color = style.color;
-                layout.runs.push_back(std::move(run));
-                layout.runWidths.push_back(segment.width);
-            }
-            x += segment.width;
-        }
-    }
+    Lay(elements, settings, measurer, &layout);
     return layout;
+}
+
+void TextGenerator::Generate(const std::vector<RichTextElement>& elements, const TextSettings& settings,
+                             const ITextMeasurer& measurer, TextLayout& out)
+{
+    Lay(elements, settings, measurer, &out);
+}
+
+TextExtent TextGenerator::Measure(const std::vector<RichTextElement>& elements, const TextSettings& settings,
+                                  const ITextMeasurer& measurer)
+{
+    return Lay(elements, settings, measurer, nullptr);
 }
 
 float TextGenerator::FitFontSize(const std::vector<RichTextElement>& elements, TextSettings settings,
@@ -382,10 +507,10 @@ float TextGenerator::FitFontSize(const std::vector<RichTextElement>& elements, T
     auto fits = [&](float size)
     {
         settings.fontSize = size;
-        TextLayout layout = Generate(elements, settings, measurer);
+        const TextExtent extent = Measure(elements, settings, measurer);
         const float slack = 0.01f;
-        return layout.height <= settings.height + slack &&
-               (settings.width <= 0 || layout.width <= settings.width + slack);
+        return extent.height <= settings.height + slack &&
+               (settings.width <= 0 || extent.width <= settings.width + slack);
     };
     if (maxSize <= minSize || fits(maxSize))
     {

@@ -48,6 +48,16 @@ struct TextLayout
     float width = 0;  // widest line
     float height = 0; // from the first line's top to the last line's bottom
     int lineCount = 0;
+    bool wrapped = false; // a line was broken to fit the width (else the lines are those of the unwrapped text)
+};
+
+// The size a layout takes, without its runs.
+struct TextExtent
+{
+    float width = 0;
+    float height = 0;
+    int lineCount = 0;
+    bool wrapped = false;
 };
 
 class TextGenerator
@@ -55,6 +65,12 @@ class TextGenerator
 public:
     static TextLayout Generate(const std::vector<RichTextElement>& elements, const TextSettings& settings,
                                const ITextMeasurer& measurer);
+    // The same into out, reusing the storage of its runs.
+    static void Generate(const std::vector<RichTextElement>& elements, const TextSettings& settings,
+                         const ITextMeasurer& measurer, TextLayout& out);
+    // The width, height and lines Generate would give, without placing anything.
+    static TextExtent Measure(const std::vector<RichTextElement>& elements, const TextSettings& settings,
+                              const ITextMeasurer& measurer);
 
     // The largest size in [minSize, maxSize] at which the text fits the settings' rect.
     static float FitFontSize(const std::vector<RichTextElement>& elements, TextSettings settings,

@@ -3,6 +3,8 @@
 #include "engine/render/RoundedRectSpans.h"
 #include "engine/render/TtfTextMeasurer.h"
 
+#include <SDL2/SDL_ttf.h>
+
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -237,4 +239,44 @@ TEST_F(DrawListRendererTest, AtlasStartsOverWhenFullAndTextStillDraws)
     list.Text(MakeRun("Ok", 10, 60, 40));
     Draw();
     EXPECT_TRUE(canvas.InkBounds(0, 0, 240, 120).Any());
+}
+
+// Glyphs and kerning come from tables per face and size: each face and size answers with its own metrics, inside
+// the tables and outside them (control characters, accents, sizes past the largest).
+TEST(FontLibrary, EachFaceAndSizeKeepsItsOwnMetrics)
+{
+    FontLibrary fonts{TestFontDirectory()};
+    const char32_t characters[] = {U'A', U'V', U'W', U'1', U' ', U'~', 0x7F, U'é', U'€', 0x1F};
+    for (const bool bold : {false, true})
+        for (const int size : {12, 20, 31, FontLibrary::MaxPixelSize, FontLibrary::MaxPixelSize + 40})
+        {
+            SCOPED_TRACE(std::to_string(size) + (bold ? " bold" : ""));
+            TTF_Font* font = fonts.Font(bold, size);
+            ASSERT_NE(font, nullptr);
+            EXPECT_EQ(fonts.Ascent(bold, size), TTF_FontAscent(font));
+            EXPECT_EQ(fonts.LineSkip(bold, size), TTF_FontLineSkip(font));
+            for (const char32_t c : characters)
+            {
+                FontLibrary::Glyph expected;
+                if (c < 0x20 || TTF_GlyphMetrics32(font, c, &expected.minX, &expected.maxX, &expected.minY,
+                                                   &expected.maxY, &expected.advance) != 0)
+                    expected = {};
+                for (int asked = 0; asked < 2; ++asked) // filled in, then read back
+                {
+                    const FontLibrary::Glyph& glyph = fonts.GlyphOf(bold, size, c);
+                    EXPECT_EQ(glyph.advance, expected.advance) << static_cast<int>(c);
+                    EXPECT_EQ(glyph.minX, expected.minX) << static_cast<int>(c);
+                    EXPECT_EQ(glyph.maxY, expected.maxY) << static_cast<int>(c);
+                }
+                for (const char32_t next : characters)
+                {
+                    const int kerning = c < 0x20 || next < 0x20 ? 0 : TTF_GetFontKerningSizeGlyphs32(font, c, next);
+                    EXPECT_EQ(fonts.Kerning(bold, size, c, next), kerning)
+                        << static_cast<int>(c) << " " << static_cast<int>(next);
+                    EXPECT_EQ(fonts.Kerning(bold, size, c, next), kerning);
+                }
+            }
+        }
+    EXPECT_GT(fonts.GlyphOf(true, 20, U'W').advance, fonts.GlyphOf(false, 20, U'W').advance);
+    EXPECT_GT(fonts.GlyphOf(false, 40, U'W').advance, fonts.GlyphOf(false, 20, U'W').advance);
 }

@@ -346,3 +346,50 @@ TEST_F(LayoutTest, KeptRectsFollowTheirParents)
     EXPECT_EQ(rect.GetRect().Size(), (Vector2{100, 100}));
     EXPECT_EQ(rect.WorldRect().x, 150);
 }
+
+// The sizes a text asks its layout for are those of the whole text at its own size: broken into lines for a narrow
+// rect it still prefers the width of one line, and a text that drops the lines its rect cannot hold still asks for
+// the height of all of them. Size 20 here: 10 a character, 24 between baselines, 24 for a single line.
+TEST_F(LayoutTest, TextPrefersTheSizeOfItsWholeText)
+{
+    struct Case
+    {
+        const char* text;
+        float width;
+        bool wrap;
+        TextOverflow overflow;
+        bool autoSize;
+        float preferredWidth, preferredHeight;
+    };
+    const Case cases[] = {
+        {"aaaa bbbb", 200, true, TextOverflow::Overflow, false, 90, 24},
+        {"aaaa bbbb", 50, true, TextOverflow::Overflow, false, 90, 48},
+        {"aaaa bbbb", 50, false, TextOverflow::Overflow, false, 90, 24},
+        {"abcdefgh", 35, true, TextOverflow::Overflow, false, 80, 72}, // "abc", "def", "gh"
+        {"aaaa bbbb", 50, true, TextOverflow::Truncate, false, 90, 48},
+        {"aaaa\nbb", 200, true, TextOverflow::Truncate, false, 40, 48},
+        {"aaaa bbbb", 400, true, TextOverflow::Overflow, true, 180, 48}, // measured at the largest size, 40
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+        GameObject& panel = Panel({c.width, 30});
+        Text& text = Child(panel, "Text").AddComponent<Text>();
+        static_cast<RectTransform&>(text.GetTransform()).FillParent();
+        text.SetFontSize(20);
+        text.SetWordWrapping(c.wrap);
+        text.SetOverflow(c.overflow);
+        text.SetAutoSize(c.autoSize);
+        text.SetAutoSizeRange(10, 40);
+        text.SetText(c.text);
+        // The layout in the rect first, then the preferred sizes, and again after a change of the text.
+        text.CurrentLayout();
+        EXPECT_FLOAT_EQ(text.PreferredWidth(), c.preferredWidth);
+        EXPECT_FLOAT_EQ(text.PreferredHeight(), c.preferredHeight);
+        text.SetText("x");
+        EXPECT_FLOAT_EQ(text.PreferredWidth(), c.autoSize ? 20 : 10);
+        text.SetText(c.text);
+        EXPECT_FLOAT_EQ(text.PreferredHeight(), c.preferredHeight);
+        EXPECT_FLOAT_EQ(text.PreferredWidth(), c.preferredWidth);
+    }
+}

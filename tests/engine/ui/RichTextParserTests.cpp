@@ -214,3 +214,105 @@ TEST(TextGenerator, AutoSizeFindsTheLargestFittingSize)
     float size = TextGenerator::FitFontSize(RichTextParser::Parse("0123456789", {}), settings, measurer, 8, 60);
     EXPECT_NEAR(size, 20, 0.1f);
 }
+
+// Texts are parsed again over the elements of their last text: nothing of those may stay behind.
+TEST(RichTextParser, ParsingOverOldElementsLeavesNothingOfThem)
+{
+    const char* inputs[] = {
+        "<sprite name=\"coin\" color=#ff0>x <b>bold</b>",
+        "<sprite=1>",
+        "<color=red>a</color><b>b\nc",
+        "plain",
+        "",
+        "<sprite name=\"gem\" tint=1><font-weight=700>w<sprite=x>",
+        "a\nb\n\nlong enough to need its own storage",
+    };
+    for (const bool rich : {true, false})
+    {
+        std::vector<RichTextElement> reused;
+        for (int pass = 0; pass < 2; ++pass) // forwards, then backwards
+            for (size_t i = 0; i < std::size(inputs); ++i)
+            {
+                const char* input = inputs[pass == 0 ? i : std::size(inputs) - 1 - i];
+                SCOPED_TRACE(input);
+                if (rich)
+                {
+                    RichTextParser::Parse(input, {Base}, reused);
+                    EXPECT_EQ(reused, RichTextParser::Parse(input, {Base}));
+                }
+                else
+                {
+                    RichTextParser::Plain(input, {Base}, reused);
+                    EXPECT_EQ(reused, RichTextParser::Plain(input, {Base}));
+                }
+            }
+    }
+}
+
+// A layout made over an older one comes out as if made afresh, and the extent alone agrees with it.
+TEST(TextGenerator, LayoutsOverOldLayoutsAndExtentsMatchFreshLayouts)
+{
+    ApproximateTextMeasurer measurer;
+    const char* inputs[] = {
+        "<color=#f00>red</color> and <sprite=2> <b>bold</b>\nnext line",
+        "short",
+        "",
+        "a\tb  c <sprite name=\"x\" tint=1> d<b> e</b> f",
+        "abcdefghijkl mnop",
+        "<line-height=150%>tall\nlines</line-height> <shake>shaken</shake> <mspace=0.6em>123</mspace>",
+    };
+    for (const TextOverflow overflow : {TextOverflow::Overflow, TextOverflow::Truncate})
+        for (const float width : {0.0f, 75.0f})
+        {
+            TextSettings settings;
+            settings.fontSize = 20;
+            settings.width = width;
+            settings.height = 50;
+            settings.alignment = TextAnchor::MiddleCenter;
+            settings.overflow = overflow;
+            TextLayout reused;
+            for (int pass = 0; pass < 2; ++pass)
+                for (size_t i = 0; i < std::size(inputs); ++i)
+                {
+                    const char* input = inputs[pass == 0 ? i : std::size(inputs) - 1 - i];
+                    SCOPED_TRACE(std::string(input) + " at width " + std::to_string(width));
+                    const auto elements = RichTextParser::Parse(input, {});
+                    const TextLayout fresh = TextGenerator::Generate(elements, settings, measurer);
+                    TextGenerator::Generate(elements, settings, measurer, reused);
+                    ASSERT_EQ(reused.runs.size(), fresh.runs.size());
+                    for (size_t r = 0; r < fresh.runs.size(); ++r)
+                    {
+                        const TextRun& a = reused.runs[r];
+                        const TextRun& b = fresh.runs[r];
+                        EXPECT_EQ(a.utf8, b.utf8);
+                        EXPECT_EQ(a.x, b.x);
+                        EXPECT_EQ(a.baseline, b.baseline);
+                        EXPECT_EQ(a.fontSize, b.fontSize);
+                        EXPECT_EQ(a.bold, b.bold);
+                        EXPECT_EQ(a.fontWeight, b.fontWeight);
+                        EXPECT_EQ(a.monospaceAdvance, b.monospaceAdvance);
+                        EXPECT_EQ(a.shakeAmplitude, b.shakeAmplitude);
+                        EXPECT_EQ(a.color, b.color);
+                    }
+                    EXPECT_EQ(reused.runWidths, fresh.runWidths);
+                    ASSERT_EQ(reused.sprites.size(), fresh.sprites.size());
+                    for (size_t s = 0; s < fresh.sprites.size(); ++s)
+                    {
+                        EXPECT_EQ(reused.sprites[s].x, fresh.sprites[s].x);
+                        EXPECT_EQ(reused.sprites[s].y, fresh.sprites[s].y);
+                        EXPECT_EQ(reused.sprites[s].index, fresh.sprites[s].index);
+                        EXPECT_EQ(reused.sprites[s].name, fresh.sprites[s].name);
+                        EXPECT_EQ(reused.sprites[s].color, fresh.sprites[s].color);
+                    }
+                    EXPECT_EQ(reused.width, fresh.width);
+                    EXPECT_EQ(reused.height, fresh.height);
+                    EXPECT_EQ(reused.lineCount, fresh.lineCount);
+                    EXPECT_EQ(reused.wrapped, fresh.wrapped);
+                    const TextExtent extent = TextGenerator::Measure(elements, settings, measurer);
+                    EXPECT_EQ(extent.width, fresh.width);
+                    EXPECT_EQ(extent.height, fresh.height);
+                    EXPECT_EQ(extent.lineCount, fresh.lineCount);
+                    EXPECT_EQ(extent.wrapped, fresh.wrapped);
+                }
+        }
+}
