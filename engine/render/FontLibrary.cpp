@@ -72,7 +72,7 @@ std::uint32_t FontLibrary::FontKey(bool bold, int pixelSize)
 FontLibrary::Size* FontLibrary::SizeOf(bool bold, int pixelSize)
 {
     pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
-    auto& slot = sizes[static_cast<std::size_t>((bold ? MaxPixelSize + 1 : 0) + pixelSize)];
+    auto& slot = sizes[SizeIndex(bold, pixelSize)];
     if (slot)
         return slot.get();
     const auto& data = faceData[bold ? 1 : 0];
@@ -94,7 +94,7 @@ TTF_Font* FontLibrary::Font(bool bold, int pixelSize)
     return size ? size->font : nullptr;
 }
 
-const FontLibrary::Glyph& FontLibrary::GlyphOf(bool bold, int pixelSize, char32_t codepoint)
+const FontLibrary::Glyph& FontLibrary::LookUpGlyph(bool bold, int pixelSize, char32_t codepoint)
 {
     const char32_t tabled = codepoint - FirstTabled; // wraps around below the first
     Size* size = tabled < TabledCount ? SizeOf(bold, pixelSize) : nullptr;
@@ -122,7 +122,7 @@ const FontLibrary::Glyph& FontLibrary::GlyphOf(bool bold, int pixelSize, char32_
     return glyphs.emplace(key, glyph).first->second;
 }
 
-int FontLibrary::Kerning(bool bold, int pixelSize, char32_t previous, char32_t codepoint)
+int FontLibrary::LookUpKerning(bool bold, int pixelSize, char32_t previous, char32_t codepoint)
 {
     if (previous < 0x20 || codepoint < 0x20)
         return 0;

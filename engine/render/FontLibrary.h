@@ -43,8 +43,23 @@ public:
     static bool UsesBold(bool bold, int fontWeight) { return DrawsWithBoldFace(bold, fontWeight); }
 
     _TTF_Font* Font(bool bold, int pixelSize);
-    const Glyph& GlyphOf(bool bold, int pixelSize, char32_t codepoint);
-    int Kerning(bool bold, int pixelSize, char32_t previous, char32_t codepoint);
+    const Glyph& GlyphOf(bool bold, int pixelSize, char32_t codepoint)
+    {
+        const char32_t tabled = codepoint - FirstTabled; // wraps around below the first
+        if (tabled < TabledCount)
+            if (const Size* size = sizes[SizeIndex(bold, pixelSize)].get(); size && size->glyphKnown[tabled])
+                return size->glyphs[tabled];
+        return LookUpGlyph(bold, pixelSize, codepoint);
+    }
+    int Kerning(bool bold, int pixelSize, char32_t previous, char32_t codepoint)
+    {
+        const char32_t first = previous - FirstTabled, second = codepoint - FirstTabled;
+        if (first < TabledCount && second < TabledCount)
+            if (const Size* size = sizes[SizeIndex(bold, pixelSize)].get())
+                if (const int value = size->kerning[first * TabledCount + second]; value != UnknownKerning)
+                    return value;
+        return LookUpKerning(bold, pixelSize, previous, codepoint);
+    }
     int Ascent(bool bold, int pixelSize);
     int LineSkip(bool bold, int pixelSize);
 
@@ -64,6 +79,13 @@ private:
     };
 
     static std::uint32_t FontKey(bool bold, int pixelSize);
+    static std::size_t SizeIndex(bool bold, int pixelSize)
+    {
+        const int clamped = pixelSize < 1 ? 1 : pixelSize > MaxPixelSize ? MaxPixelSize : pixelSize;
+        return static_cast<std::size_t>((bold ? MaxPixelSize + 1 : 0) + clamped);
+    }
+    const Glyph& LookUpGlyph(bool bold, int pixelSize, char32_t codepoint);
+    int LookUpKerning(bool bold, int pixelSize, char32_t previous, char32_t codepoint);
     // The tables of an opened face and size; nullptr when the face does not open at that size.
     Size* SizeOf(bool bold, int pixelSize);
 

@@ -17,7 +17,8 @@ float TextShaper::Shape(FontLibrary& fonts, std::string_view utf8, int pixelSize
     std::size_t at = 0;
     while (at < utf8.size())
     {
-        const char32_t codepoint = Utf8Decoder::Next(utf8, at);
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        const char32_t codepoint = lead < 0x80 ? (++at, lead) : Utf8Decoder::Next(utf8, at);
         const FontLibrary::Glyph& glyph = fonts.GlyphOf(bold, pixelSize, codepoint);
         if (monospace)
         {

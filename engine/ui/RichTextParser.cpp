@@ -1,8 +1,8 @@
 #include "engine/ui/RichTextParser.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
+#include <span>
 #include <utility>
 
 namespace Engine
@@ -13,13 +13,15 @@ namespace
 // How far a shaking character may move when the tag gives no amplitude.
 constexpr RichTextLength DefaultShake{0.08f, LengthUnit::Em};
 
+// A tag's parts point into the text being parsed; names and keys keep the case they were written in.
 struct Tag
 {
+    using Attribute = std::pair<std::string_view, std::string_view>;
     bool closing = false;
-    std::string name;
-    std::string value;
+    std::string_view name;
+    std::string_view value;
     bool hasValue = false;
-    std::vector<std::pair<std::string, std::string>> attributes;
+    std::span<const Attribute> attributes;
 };
 
 bool IsSpace(char c)
@@ -27,15 +29,35 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t';
 }
 
-std::string Lower(std::string_view s)
+bool IsNameCharacter(char c)
 {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+}
+
+char LowerCase(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether s is lower written in any case (lower is in lower case).
+bool Is(std::string_view s, std::string_view lower)
+{
+    if (s.size() != lower.size())
+    {
+        return false;
+    }
+    for (size_t i = 0; i < s.size(); ++i)
+    {
+        if (LowerCase(s[i]) != lower[i])
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Reads a value at text[pos]: quoted, or up to the next blank. Returns false on an unterminated quote.
-bool ReadValue(std::string_view text, size_t& pos, std::string& out)
+bool ReadValue(std::string_view text, size_t& pos, std::string_view& out)
 {
     if (pos < text.size() && (text[pos] == '"' || text[pos] == '\''))
     {
@@ -45,7 +67,7 @@ bool ReadValue(std::string_view text, size_t& pos, std::string& out)
         {
             return false;
         }
-        out = std::string(text.substr(pos, end - pos));
+        out = text.substr(pos, end - pos);
         pos = end + 1;
         return true;
     }
@@ -54,8 +76,15 @@ bool ReadValue(std::string_view text, size_t& pos, std::string& out)
     {
         ++pos;
     }
-    out = std::string(text.substr(start, pos - start));
+    out = text.substr(start, pos - start);
     return !out.empty();
+}
+
+// The attributes of the tag last read; kept on the thread so reading one allocates nothing.
+std::vector<Tag::Attribute>& SharedAttributes()
+{
+    thread_local std::vector<Tag::Attribute> attributes;
+    return attributes;
 }
 
 std::optional<Tag> ParseTag(std::string_view inner)
@@ -68,7 +97,7 @@ std::optional<Tag> ParseTag(std::string_view inner)
         ++pos;
     }
     size_t nameStart = pos;
-    while (pos < inner.size() && (std::isalpha(static_cast<unsigned char>(inner[pos])) || inner[pos] == '-'))
+    while (pos < inner.size() && IsNameCharacter(inner[pos]))
     {
         ++pos;
     }
@@ -76,7 +105,7 @@ std::optional<Tag> ParseTag(std::string_view inner)
     {
         return std::nullopt;
     }
-    tag.name = Lower(inner.substr(nameStart, pos - nameStart));
+    tag.name = inner.substr(nameStart, pos - nameStart);
     if (pos < inner.size() && inner[pos] == '=')
     {
         ++pos;
@@ -86,6 +115,8 @@ std::optional<Tag> ParseTag(std::string_view inner)
         }
         tag.hasValue = true;
     }
+    std::vector<Tag::Attribute>& attributes = SharedAttributes();
+    attributes.clear();
     while (pos < inner.size())
     {
         if (!IsSpace(inner[pos]))
@@ -101,7 +132,7 @@ std::optional<Tag> ParseTag(std::string_view inner)
             break;
         }
         size_t keyStart = pos;
-        while (pos < inner.size() && (std::isalpha(static_cast<unsigned char>(inner[pos])) || inner[pos] == '-'))
+        while (pos < inner.size() && IsNameCharacter(inner[pos]))
         {
             ++pos;
         }
@@ -109,15 +140,16 @@ std::optional<Tag> ParseTag(std::string_view inner)
         {
             return std::nullopt;
         }
-        std::string key = Lower(inner.substr(keyStart, pos - keyStart));
+        const std::string_view key = inner.substr(keyStart, pos - keyStart);
         ++pos;
-        std::string value;
+        std::string_view value;
         if (!ReadValue(inner, pos, value))
         {
             return std::nullopt;
         }
-        tag.attributes.emplace_back(std::move(key), std::move(value));
+        attributes.emplace_back(key, value);
     }
+    tag.attributes = attributes;
     if (tag.closing && (tag.hasValue || !tag.attributes.empty()))
     {
         return std::nullopt;
@@ -254,8 +286,8 @@ public:
     // Returns false when the tag is not one we know (or its value is unusable): the caller shows it.
     bool Apply(const Tag& tag, Elements& out)
     {
-        const std::string& name = tag.name;
-        if (name == "color")
+        const std::string_view name = tag.name;
+        if (Is(name, "color"))
         {
             if (tag.closing)
             {
@@ -273,7 +305,7 @@ public:
             colors.push_back(*color);
             return true;
         }
-        if (name == "b")
+        if (Is(name, "b"))
         {
             if (tag.closing)
             {
@@ -287,7 +319,7 @@ public:
             ++boldDepth;
             return true;
         }
-        if (name == "font-weight")
+        if (Is(name, "font-weight"))
         {
             if (tag.closing)
             {
@@ -307,9 +339,10 @@ public:
         }
         // mspace and line-height are settings rather than nesting spans: any close ends them. The
         // game's time texts rely on it (their unit letters after an inner close are proportional).
-        if (name == "mspace" || name == "line-height")
+        const bool isMonospace = Is(name, "mspace");
+        if (isMonospace || Is(name, "line-height"))
         {
-            RichTextLength& setting = name == "mspace" ? monospace : lineHeight;
+            RichTextLength& setting = isMonospace ? monospace : lineHeight;
             if (tag.closing)
             {
                 setting = {};
@@ -317,14 +350,14 @@ public:
             }
             auto length = RichTextParser::ParseLength(tag.value);
             if (!tag.hasValue || !tag.attributes.empty() || !length || length->value < 0 ||
-                (name == "mspace" && length->unit == LengthUnit::Percent))
+                (isMonospace && length->unit == LengthUnit::Percent))
             {
                 return false;
             }
             setting = *length;
             return true;
         }
-        if (name == "shake")
+        if (Is(name, "shake"))
         {
             if (tag.closing)
             {
@@ -351,7 +384,7 @@ public:
             shakes.push_back(amplitude);
             return true;
         }
-        if (name == "br")
+        if (Is(name, "br"))
         {
             if (!tag.closing)
             {
@@ -363,7 +396,7 @@ public:
             }
             return true;
         }
-        if (name == "sprite")
+        if (Is(name, "sprite"))
         {
             if (tag.closing)
             {
@@ -399,7 +432,7 @@ private:
         }
         for (const auto& [key, value] : tag.attributes)
         {
-            if (key == "index")
+            if (Is(key, "index"))
             {
                 auto index = ParseInt(value);
                 if (!index || *index < 0)
@@ -408,11 +441,11 @@ private:
                 }
                 sprite.spriteIndex = *index;
             }
-            else if (key == "name")
+            else if (Is(key, "name"))
             {
-                sprite.spriteName = value;
+                sprite.spriteName.assign(value);
             }
-            else if (key == "color")
+            else if (Is(key, "color"))
             {
                 // A bad colour on a sprite only loses the tint; the sprite still shows.
                 if (auto color = RichTextParser::ParseColor(value))
@@ -420,7 +453,7 @@ private:
                     sprite.spriteTint = *color;
                 }
             }
-            else if (key == "tint")
+            else if (Is(key, "tint"))
             {
                 if (value == "1")
                 {
@@ -582,10 +615,9 @@ std::optional<Color> RichTextParser::ParseColor(std::string_view value)
         {"blue", {0, 0, 1, 1}},      {"yellow", {1, 1, 0, 1}},
         {"orange", {1, 0.5f, 0, 1}}, {"purple", {0.63f, 0.13f, 0.94f, 1}},
     };
-    std::string lower = Lower(value);
     for (const auto& [name, color] : Named)
     {
-        if (lower == name)
+        if (Is(value, name))
         {
             return color;
         }

@@ -73,6 +73,9 @@ TEST(RichTextParser, TableOfTagCases)
         {"a lone angle bracket is a character", "1 < 2 <b>3</b>", {{"1 < 2 "}, {"3", Base, true}}},
         {"an unterminated tag is text", "a <b", {{"a <b"}}},
         {"tag names ignore case", "<B>x</B>", {{"x", Base, true}}},
+        {"colour names and attribute keys ignore case",
+         "<Color=RED>x</COLOR><sprite INDEX=3>",
+         {{"x", Color{1, 0, 0, 1}}, {"#3"}}},
         {"line breaks from newline and br", "a\nb<br>c", {{"a"}, {"\n"}, {"b"}, {"\n"}, {"c"}}},
         {"monospace in em", "<mspace=0.6em>12</mspace>h", {{"12", Base, false, 400, em06}, {"h"}}},
         // A close ends monospacing however many opens came before.
