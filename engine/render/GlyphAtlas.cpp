@@ -39,6 +39,9 @@ void GlyphAtlas::Reset()
         SDL_DestroyTexture(page.texture);
     pages.clear();
     entries.clear();
+    for (auto& table : printable)
+        if (table)
+            table->known.fill(false);
     ++generation;
 }
 
@@ -92,11 +95,31 @@ bool GlyphAtlas::Allocate(int width, int height, int& page, SDL_Rect& where)
 const GlyphAtlas::Entry& GlyphAtlas::Find(bool bold, int pixelSize, char32_t codepoint)
 {
     pixelSize = std::clamp(pixelSize, 1, FontLibrary::MaxPixelSize);
+    const char32_t tabled = codepoint - FirstPrintable; // wraps around below the first
+    if (tabled < PrintableCount)
+    {
+        auto& table = printable[static_cast<std::size_t>((bold ? FontLibrary::MaxPixelSize + 1 : 0) + pixelSize)];
+        if (!table)
+            table = std::make_unique<Printable>();
+        if (!table->known[tabled])
+        {
+            // Rendering may start the atlas over, which forgets what the table knew: store after it.
+            const Entry entry = Render(bold, pixelSize, codepoint);
+            table->entries[tabled] = entry;
+            table->known[tabled] = true;
+        }
+        return table->entries[tabled];
+    }
     const std::uint64_t key = (static_cast<std::uint64_t>(bold ? 1 : 0) << 40) |
                               (static_cast<std::uint64_t>(pixelSize) << 21) | (codepoint & 0x1FFFFF);
     if (auto found = entries.find(key); found != entries.end())
         return found->second;
+    const Entry entry = Render(bold, pixelSize, codepoint);
+    return entries.emplace(key, entry).first->second;
+}
 
+GlyphAtlas::Entry GlyphAtlas::Render(bool bold, int pixelSize, char32_t codepoint)
+{
     Entry entry;
     TTF_Font* font = codepoint >= 0x20 ? fonts.Font(bold, pixelSize) : nullptr;
     SDL_Surface* rendered = font ? TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255}) : nullptr;
@@ -142,7 +165,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(bool bold, int pixelSize, char32_t cod
     }
     SDL_FreeSurface(surface);
     SDL_FreeSurface(rendered);
-    return entries.emplace(key, entry).first->second;
+    return entry;
 }
 
 } // namespace Engine

@@ -4,7 +4,9 @@
 
 #include <SDL2/SDL_rect.h>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -51,12 +53,23 @@ private:
 
     bool Allocate(int width, int height, int& page, SDL_Rect& where);
     bool AddPage();
+    Entry Render(bool bold, int pixelSize, char32_t codepoint);
+
+    // The printable ASCII glyphs of one face and size, found without hashing; the rest live in the map.
+    static constexpr char32_t FirstPrintable = 0x20;
+    static constexpr char32_t PrintableCount = 0x60;
+    struct Printable
+    {
+        std::array<Entry, PrintableCount> entries{};
+        std::array<bool, PrintableCount> known{};
+    };
 
     SDL_Renderer* renderer;
     FontLibrary& fonts;
     int pageSize;
     std::vector<PageState> pages;
     std::unordered_map<std::uint64_t, Entry> entries;
+    std::array<std::unique_ptr<Printable>, 2 * (FontLibrary::MaxPixelSize + 1)> printable;
     std::uint64_t generation = 0;
 };
 
