@@ -293,6 +293,16 @@ TEST_F(LayoutTest, TextAsksForLayoutOnlyWhenItsPreferredSizeChanges)
     EXPECT_EQ(LayoutRebuilder::PendingCount(), 1);
     Canvas::ForceUpdateCanvases(*scene);
     EXPECT_GT(TopLeftRect(after).x, x);
+
+    // Changed while hidden, it takes its new room when it shows again.
+    const float wider = TopLeftRect(after).x;
+    count.GetGameObject().SetActive(false);
+    Canvas::ForceUpdateCanvases(*scene);
+    count.SetText("12 s");
+    count.GetGameObject().SetActive(true);
+    Canvas::ForceUpdateCanvases(*scene);
+    EXPECT_LT(TopLeftRect(after).x, wider);
+    EXPECT_EQ(TopLeftRect(after).x, x);
 }
 
 // A text whose row gives its width asks for no layout when only its width changes; a line more is a change of its
