@@ -7,16 +7,12 @@
 // in the order added, on a snapshot (a listener may add or remove listeners while it runs).
 // A listener whose target object is destroyed is skipped.
 
+#include "engine/core/DelegateList.h"
 #include "engine/core/Object.h"
 
-#include <array>
-#include <cstring>
 #include <functional>
-#include <memory>
 #include <type_traits>
-#include <typeindex>
 #include <utility>
-#include <vector>
 
 namespace Engine
 {
@@ -32,123 +28,81 @@ public:
     UiEvent& operator=(const UiEvent& other)
     {
         persistent = other.persistent;
-        runtime.reset();
+        runtime.Clear();
         return *this;
     }
 
     // Run-time listeners.
-    template <class T> void AddListener(T* object, void (T::*method)(Args...)) { Add(runtime, Bind(object, method)); }
+    template <class T> void AddListener(T* object, void (T::*method)(Args...)) { runtime.Add(Bind(object, method)); }
     template <class T> void RemoveListener(T* object, void (T::*method)(Args...))
     {
-        Remove(runtime, IdentityOf(object, method));
+        runtime.Remove(Identity::Of(object, method));
     }
     // A lambda; with a key it can be removed again.
-    void AddListener(Function function) { Add(runtime, Listener{{}, nullptr, nullptr, Wrap(std::move(function))}); }
-    void AddListener(const void* key, Function function)
-    {
-        Add(runtime, Listener{{key, typeid(const void*), {}}, nullptr, nullptr, Wrap(std::move(function))});
-    }
-    void RemoveListener(const void* key) { Remove(runtime, {key, typeid(const void*), {}}); }
-    void RemoveAllListeners() { runtime.reset(); }
+    void AddListener(Function function) { runtime.Add(Wrap({}, std::move(function))); }
+    void AddListener(const void* key, Function function) { runtime.Add(Wrap(Identity::Key(key), std::move(function))); }
+    void RemoveListener(const void* key) { runtime.Remove(Identity::Key(key)); }
+    void RemoveAllListeners() { runtime.Clear(); }
 
     // Persistent listeners, as bound when the scene is built.
     template <class T> void AddPersistentListener(T* object, void (T::*method)(Args...))
     {
-        Add(persistent, Bind(object, method));
+        persistent.Add(Bind(object, method));
     }
-    void AddPersistentListener(Function function)
-    {
-        Add(persistent, Listener{{}, nullptr, nullptr, Wrap(std::move(function))});
-    }
+    void AddPersistentListener(Function function) { persistent.Add(Wrap({}, std::move(function))); }
     template <class T> void RemovePersistentListener(T* object, void (T::*method)(Args...))
     {
-        Remove(persistent, IdentityOf(object, method));
+        persistent.Remove(Identity::Of(object, method));
     }
 
-    int PersistentListenerCount() const { return persistent ? static_cast<int>(persistent->size()) : 0; }
-    int RuntimeListenerCount() const { return runtime ? static_cast<int>(runtime->size()) : 0; }
+    int PersistentListenerCount() const { return persistent.Count(); }
+    int RuntimeListenerCount() const { return runtime.Count(); }
 
     void Invoke(Args... args) const
     {
-        std::shared_ptr<const List> first = persistent;
-        std::shared_ptr<const List> second = runtime;
-        for (const auto& list : {first, second})
-        {
-            if (!list)
-            {
-                continue;
-            }
-            for (const Listener& listener : *list)
-            {
-                if (listener.life && !listener.life->alive)
-                {
-                    continue;
-                }
-                listener.call(listener.target, args...);
-            }
-        }
+        // Both taken first: a persistent listener adding a run-time one does not reach it in this call.
+        const auto first = persistent.Take();
+        const auto second = runtime.Take();
+        first.Raise(args...);
+        second.Raise(args...);
     }
 
     // After a copy of an object tree: persistent listeners whose target lies inside the copied tree
     // follow it to the copy. map returns its argument for objects outside the copy.
     void RemapTargets(const std::function<Object*(Object*)>& map)
     {
-        if (!persistent)
-        {
-            return;
-        }
-        auto next = std::make_shared<List>(*persistent);
-        for (Listener& listener : *next)
-        {
-            if (!listener.target)
+        persistent.ForEachEntry(
+            [&](Entry& listener)
             {
-                continue;
-            }
-            Object* mapped = map(listener.target);
-            if (mapped && mapped != listener.target)
-            {
-                listener.identity.target = mapped;
-                listener.target = mapped;
-                listener.life = mapped->LifeHandle();
-            }
-        }
-        persistent = std::move(next);
+                if (!listener.target)
+                {
+                    return;
+                }
+                Object* mapped = map(listener.target);
+                if (mapped && mapped != listener.target)
+                {
+                    listener.identity.target = mapped;
+                    listener.target = mapped;
+                    listener.life = mapped->LifeHandle();
+                }
+            });
     }
 
 private:
-    struct Identity
-    {
-        const void* target = nullptr;
-        std::type_index type = typeid(void);
-        std::array<unsigned char, 2 * sizeof(void*)> method{};
-        bool operator==(const Identity&) const = default;
-    };
-    struct Listener
-    {
-        Identity identity;
-        Object* target = nullptr; // for liveness and remapping; null for lambdas
-        std::shared_ptr<Object::Life> life;
-        std::function<void(Object*, Args...)> call;
-    };
-    using List = std::vector<Listener>;
+    using List = DelegateList<Args...>;
+    using Identity = typename List::Identity;
+    using Entry = typename List::Entry;
 
-    static std::function<void(Object*, Args...)> Wrap(Function function)
+    static Entry Wrap(const Identity& identity, Function function)
     {
-        return [function = std::move(function)](Object*, Args... args) { function(args...); };
+        return {identity, nullptr, nullptr,
+                [function = std::move(function)](Object*, Args... args) { function(args...); }};
     }
 
-    template <class T, class M> static Identity IdentityOf(T* object, M method)
+    template <class T> static Entry Bind(T* object, void (T::*method)(Args...))
     {
-        static_assert(sizeof(M) <= sizeof(Identity::method));
-        Identity id{static_cast<const void*>(object), typeid(T), {}};
-        std::memcpy(id.method.data(), &method, sizeof(M));
-        return id;
-    }
-
-    template <class T> static Listener Bind(T* object, void (T::*method)(Args...))
-    {
-        Listener listener;
-        listener.identity = IdentityOf(object, method);
+        Entry listener;
+        listener.identity = Identity::Of(object, method);
         if constexpr (std::is_base_of_v<Object, T>)
         {
             listener.target = object;
@@ -162,33 +116,8 @@ private:
         return listener;
     }
 
-    // Copy on write, so an Invoke in progress keeps the lists it started with.
-    static void Add(std::shared_ptr<const List>& list, Listener listener)
-    {
-        auto next = list ? std::make_shared<List>(*list) : std::make_shared<List>();
-        next->push_back(std::move(listener));
-        list = std::move(next);
-    }
-    static void Remove(std::shared_ptr<const List>& list, const Identity& identity)
-    {
-        if (!list)
-        {
-            return;
-        }
-        for (size_t i = list->size(); i-- > 0;)
-        {
-            if ((*list)[i].identity == identity)
-            {
-                auto next = std::make_shared<List>(*list);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                list = std::move(next);
-                return;
-            }
-        }
-    }
-
-    std::shared_ptr<const List> persistent;
-    std::shared_ptr<const List> runtime;
+    List persistent;
+    List runtime;
 };
 
 } // namespace Engine
