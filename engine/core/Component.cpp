@@ -73,11 +73,11 @@ void Component::Schedule(std::string name, std::function<void()> function, float
     timer.function = std::move(function);
     timer.due = Time::ScaledTicks() + Time::DurationToTicks(std::max(delay, 0.0f));
     timer.interval = interval;
-    timer.pass = owner ? owner->OwnerScene().timerPass : 0;
+    timer.pass = owner ? owner->OwnerScene().timerScheduler.CurrentPass() : 0;
     timers.push_back(std::move(timer));
     if (owner)
     {
-        owner->OwnerScene().EnlistTimers(*this);
+        owner->OwnerScene().timerScheduler.Enlist(*this);
     }
 }
 
@@ -123,7 +123,7 @@ RoutineHandle Component::StartCoroutine(std::string name, Routine routine)
         Log::Error("A routine needs a component on an object", this);
         return {};
     }
-    return owner->OwnerScene().StartRoutine(*this, std::move(routine), std::move(name));
+    return owner->OwnerScene().routineScheduler.Start(*this, std::move(routine), std::move(name));
 }
 
 RoutineHandle Component::StartCoroutine(const std::string& name)
@@ -161,7 +161,7 @@ void Component::StopCoroutine(RoutineHandle handle)
 {
     if (owner && handle)
     {
-        owner->OwnerScene().StopRoutines(*this, nullptr, handle.id);
+        owner->OwnerScene().routineScheduler.Stop(*this, nullptr, handle.id);
     }
 }
 
@@ -169,7 +169,7 @@ void Component::StopCoroutine(const std::string& name)
 {
     if (owner)
     {
-        owner->OwnerScene().StopRoutines(*this, &name, 0);
+        owner->OwnerScene().routineScheduler.Stop(*this, &name, 0);
     }
 }
 
@@ -177,7 +177,7 @@ void Component::StopAllCoroutines()
 {
     if (owner)
     {
-        owner->OwnerScene().StopRoutines(*this, nullptr, 0);
+        owner->OwnerScene().routineScheduler.Stop(*this, nullptr, 0);
     }
 }
 

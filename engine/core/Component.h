@@ -108,6 +108,8 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class PassList;
+    friend class TimerScheduler;
 
     struct Timer
     {
@@ -129,7 +131,7 @@ private:
     bool enabledState = false; // OnEnable ran without a matching OnDisable
     bool updates = true;
     bool lateUpdates = true;
-    unsigned char passes = 0; // the scene's pass lists this component is on (Scene::Pass bits)
+    unsigned char passes = 0; // the pass lists this component is on (PassList::Bit)
     std::uint64_t sequence = 0;
     int priority = 0;
     std::vector<Timer> timers;

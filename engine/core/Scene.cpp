@@ -1,14 +1,14 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Callback.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 
 #include <algorithm>
-#include <exception>
-#include <limits>
 #include <unordered_set>
+#include <utility>
 
 namespace Engine
 {
@@ -16,42 +16,7 @@ namespace Engine
 namespace
 {
 std::uint64_t nextSequence = 0;
-std::uint64_t nextRoutineId = 0;
-int callbackDepth = 0;
-
-struct CallbackScope
-{
-    CallbackScope() { ++callbackDepth; }
-    ~CallbackScope() { --callbackDepth; }
-};
-
 } // namespace
-
-struct Scene::RoutineRun
-{
-    std::uint64_t id = 0;
-    Component* owner = nullptr;
-    std::string name;
-    std::vector<Routine::Handle> stack; // the running routine and the ones awaiting it
-    RoutineWait wait = RoutineWait::None;
-    Time::Ticks until = 0;
-    int resumeFrame = 0;
-    std::function<bool()> condition;
-    bool running = false;
-    bool stopped = false;
-
-    bool Finished() const { return stopped || stack.empty(); }
-    void Release()
-    {
-        for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-        {
-            it->destroy();
-        }
-        stack.clear();
-        condition = nullptr;
-    }
-    ~RoutineRun() { Release(); }
-};
 
 Scene::Scene(std::string name, int buildIndex) : name(std::move(name)), buildIndex(buildIndex)
 {
@@ -61,133 +26,35 @@ Scene::~Scene()
 {
     GameObject::HierarchyChanged();
     // Routine frames may refer to their components: they go first.
-    routines.clear();
+    routineScheduler.Clear();
     registry.clear();
     roots.clear();
 }
 
 bool Scene::InsideCallback()
 {
-    return callbackDepth > 0;
+    return Callback::Inside();
 }
 
 template <class F> void Scene::Call(Component& component, const char* what, F&& f)
 {
-    CallbackScope scope;
-    try
-    {
-        f();
-    }
-    catch (const std::exception& e)
-    {
-        Log::Error("Exception in " + TypeName(typeid(component)) + "." + what + ": " + e.what(), &component);
-    }
-    catch (...)
-    {
-        Log::Error("Exception in " + TypeName(typeid(component)) + "." + what, &component);
-    }
-}
-
-template <class F> void Scene::ForEachRegistered(F&& f)
-{
-    // Taken before the pass: components may be added, enabled or destroyed while it runs.
-    if (passDepth == 0)
-    {
-        ++passDepth;
-        passSnapshot.assign(registry.begin(), registry.end());
-        for (Component* c : passSnapshot)
-        {
-            f(c);
-        }
-        --passDepth;
-        return;
-    }
-    for (Component* c : std::vector<Component*>(registry))
-    {
-        f(c);
-    }
-}
-
-bool Scene::Before(const Component* a, int priority, std::uint64_t sequence)
-{
-    return a->priority < priority || (a->priority == priority && a->sequence < sequence);
-}
-
-void Scene::Enlist(PassList& list, Component& component)
-{
-    if (component.passes & list.pass)
-    {
-        return;
-    }
-    component.passes |= list.pass;
-    auto at =
-        std::lower_bound(list.items.begin(), list.items.end(), &component,
-                         [](const Component* a, const Component* b) { return Before(a, b->priority, b->sequence); });
-    list.items.insert(at, &component);
+    Callback::Run(component, what, std::forward<F>(f));
 }
 
 void Scene::EnlistForPasses(Component& component)
 {
     if (!component.started)
     {
-        Enlist(starting, component);
+        starting.Enlist(component);
     }
     if (component.updates)
     {
-        Enlist(updating, component);
+        updating.Enlist(component);
     }
     if (component.lateUpdates)
     {
-        Enlist(lateUpdating, component);
+        lateUpdating.Enlist(component);
     }
-}
-
-void Scene::EnlistTimers(Component& component)
-{
-    Enlist(timed, component);
-}
-
-template <class Wanted, class Run, class Done>
-void Scene::RunPass(PassList& list, Wanted&& wanted, Run&& run, Done&& done)
-{
-    const std::uint64_t lastRegistered = nextSequence;
-    int priority = std::numeric_limits<int>::min();
-    std::uint64_t sequence = 0;
-    bool first = true;
-    for (;;)
-    {
-        // The next one after the last visited: the list may have grown or shrunk while it ran.
-        auto at = first ? list.items.begin()
-                        : std::upper_bound(list.items.begin(), list.items.end(), nullptr,
-                                           [&](const Component*, const Component* c)
-                                           { return !Before(c, priority, sequence + 1); });
-        first = false;
-        while (at != list.items.end() && (*at)->sequence > lastRegistered)
-        {
-            ++at; // registered during this pass: its turn comes next frame
-        }
-        if (at == list.items.end())
-        {
-            break;
-        }
-        Component* c = *at;
-        priority = c->priority;
-        sequence = c->sequence;
-        if (wanted(c))
-        {
-            run(c);
-        }
-    }
-    std::erase_if(list.items,
-                  [&](Component* c)
-                  {
-                      if (!done(c))
-                      {
-                          return false;
-                      }
-                      c->passes &= static_cast<unsigned char>(~list.pass);
-                      return true;
-                  });
 }
 
 std::vector<GameObject*> Scene::Roots() const
@@ -314,7 +181,7 @@ void Scene::Register(Component& component)
     registry.insert(at, &component);
     if (!component.timers.empty())
     {
-        EnlistTimers(component);
+        timerScheduler.Enlist(component);
     }
 }
 
@@ -394,7 +261,7 @@ void Scene::Deactivated(GameObject& object)
     }
     for (Component* c : object.Components())
     {
-        StopRoutines(*c, nullptr, 0);
+        routineScheduler.Stop(*c, nullptr, 0);
         Sync(*c);
     }
     for (GameObject* child : object.Children())
@@ -429,7 +296,7 @@ void Scene::RequestDestroy(Object& object)
             for (const auto& c : o->components)
             {
                 c->MarkDead();
-                StopRoutines(*c, nullptr, 0);
+                routineScheduler.Stop(*c, nullptr, 0);
             }
             for (const auto& child : o->children)
             {
@@ -446,7 +313,7 @@ void Scene::RequestDestroy(Object& object)
         }
         c->MarkDead();
         c->owner->ComponentsChanged();
-        StopRoutines(*c, nullptr, 0);
+        routineScheduler.Stop(*c, nullptr, 0);
     }
     pendingDestroy.push_back(&object);
     // Nothing in a dormant scene has woken, and no pass runs over it: it can go at once.
@@ -572,11 +439,12 @@ void Scene::Forget(const std::vector<Component*>& components)
         }
     }
     std::erase_if(registry, [&](const Component* c) { return gone.contains(c); });
-    for (PassList* list : {&starting, &updating, &lateUpdating, &timed})
+    for (PassList* list : {&starting, &updating, &lateUpdating})
     {
-        std::erase_if(list->items, [&](const Component* c) { return gone.contains(c); });
+        list->Forget(gone);
     }
-    std::erase_if(routines, [&](const auto& run) { return gone.contains(run->owner); });
+    timerScheduler.Forget(gone);
+    routineScheduler.Forget(gone);
 }
 
 std::vector<Component*> Scene::HierarchyOrder() const
@@ -605,8 +473,8 @@ void Scene::Wake()
 
 void Scene::RunStarts()
 {
-    RunPass(
-        starting, [](Component* c) { return c->IsAlive() && c->enabledState && !c->started; },
+    starting.Run(
+        nextSequence, [](Component* c) { return c->IsAlive() && c->enabledState && !c->started; },
         [this](Component* c)
         {
             c->started = true;
@@ -619,225 +487,28 @@ void Scene::RunUpdates()
 {
     // Checked at the moment of the call: a component disabled or destroyed earlier in this
     // frame is skipped, one started later in it waits for its Start next frame.
-    RunPass(
-        updating, [](Component* c) { return c->updates && c->IsAlive() && c->enabledState && c->started; },
+    updating.Run(
+        nextSequence, [](Component* c) { return c->updates && c->IsAlive() && c->enabledState && c->started; },
         [this](Component* c) { Call(*c, "Update", [&] { c->Update(); }); },
         [](Component* c) { return !c->updates || !c->IsAlive() || !c->enabledState; });
 }
 
 void Scene::RunLateUpdates()
 {
-    RunPass(
-        lateUpdating, [](Component* c) { return c->lateUpdates && c->IsAlive() && c->enabledState && c->started; },
+    lateUpdating.Run(
+        nextSequence, [](Component* c) { return c->lateUpdates && c->IsAlive() && c->enabledState && c->started; },
         [this](Component* c) { Call(*c, "LateUpdate", [&] { c->LateUpdate(); }); },
         [](Component* c) { return !c->lateUpdates || !c->IsAlive() || !c->enabledState; });
 }
 
 void Scene::RunTimers()
 {
-    ++timerPass;
-    const Time::Ticks now = Time::ScaledTicks();
-    std::vector<std::uint64_t>& due = dueTimers;
-    RunPass(
-        timed, [](Component*) { return true; }, [&](Component* c) { RunTimersOf(c, now, due); },
-        [](Component* c) { return !c->IsAlive() || c->timers.empty(); });
-}
-
-void Scene::RunTimersOf(Component* c, Time::Ticks now, std::vector<std::uint64_t>& due)
-{
-    {
-        if (c->timers.empty() || !c->IsAlive() || !c->enabledState)
-        {
-            return;
-        }
-        due.clear();
-        for (const auto& t : c->timers)
-        {
-            // Timers scheduled during this pass wait for the next one.
-            if (t.pass < timerPass && t.due <= now)
-            {
-                due.push_back(t.id);
-            }
-        }
-        for (std::uint64_t id : due)
-        {
-            if (!c->IsAlive() || !c->enabledState)
-            {
-                break;
-            }
-            auto it = std::find_if(c->timers.begin(), c->timers.end(), [id](const auto& t) { return t.id == id; });
-            if (it == c->timers.end())
-            {
-                continue; // cancelled by an earlier timer
-            }
-            std::function<void()> function = it->function;
-            std::string timerName = it->name;
-            if (it->interval < 0)
-            {
-                c->timers.erase(it);
-            }
-            else
-            {
-                // Keeps its phase; after a pause (inactive, or a long frame) it goes on from now.
-                it->due += it->interval;
-                if (it->due <= now)
-                {
-                    it->due = now + it->interval;
-                }
-            }
-            Call(*c, timerName.empty() ? "timer" : timerName.c_str(), function);
-        }
-    }
-}
-
-RoutineHandle Scene::StartRoutine(Component& owner, Routine routine, std::string routineName)
-{
-    if (!routine.Valid())
-    {
-        return {};
-    }
-    if (!owner.IsAlive() || !owner.owner->ActiveInHierarchy())
-    {
-        Log::Error("Routine " + routineName + " cannot start: the object " + owner.Name() + " is inactive", &owner);
-        return {};
-    }
-    auto run = std::make_unique<RoutineRun>();
-    run->id = ++nextRoutineId;
-    run->owner = &owner;
-    run->name = std::move(routineName);
-    run->stack.push_back(routine.Release());
-    RoutineRun& r = *run;
-    routines.push_back(std::move(run));
-    Step(r);
-    return r.Finished() ? RoutineHandle{} : RoutineHandle{r.id};
-}
-
-void Scene::StopRoutines(const Component& owner, const std::string* routineName, std::uint64_t id)
-{
-    for (const auto& run : routines)
-    {
-        if (run->owner == &owner && (!routineName || run->name == *routineName) && (id == 0 || run->id == id))
-        {
-            run->stopped = true;
-            if (!run->running)
-            {
-                run->Release();
-            }
-        }
-    }
-}
-
-void Scene::Step(RoutineRun& run)
-{
-    CallbackScope scope;
-    run.running = true;
-    while (!run.stopped && !run.stack.empty())
-    {
-        Routine::Handle h = run.stack.back();
-        auto& promise = h.promise();
-        promise.wait = RoutineWait::None;
-        h.resume();
-        if (run.stopped)
-        {
-            break;
-        }
-        if (promise.error)
-        {
-            std::exception_ptr error = std::exchange(promise.error, nullptr);
-            Call(*run.owner, run.name.empty() ? "routine" : run.name.c_str(), [&] { std::rethrow_exception(error); });
-            run.stopped = true;
-            break;
-        }
-        if (h.done())
-        {
-            h.destroy();
-            run.stack.pop_back();
-            continue; // the routine that awaited it goes on at once
-        }
-        if (promise.wait == RoutineWait::Nested)
-        {
-            if (promise.nested)
-            {
-                run.stack.push_back(std::exchange(promise.nested, {}));
-            }
-            continue;
-        }
-        const int frame = Time::FrameCount();
-        run.wait = promise.wait;
-        run.resumeFrame = frame + 1;
-        switch (promise.wait)
-        {
-        case RoutineWait::Seconds:
-            run.until = Time::ScaledTicks() + Time::DurationToTicks(promise.seconds);
-            break;
-        case RoutineWait::Until:
-            run.condition = std::move(promise.condition);
-            break;
-        case RoutineWait::EndOfFrame:
-            run.resumeFrame = inEndOfFramePass ? frame + 1 : frame;
-            break;
-        default:
-            break;
-        }
-        break;
-    }
-    run.running = false;
-    if (run.stopped)
-    {
-        run.Release();
-    }
+    timerScheduler.Run(nextSequence);
 }
 
 void Scene::RunRoutines(bool endOfFrame)
 {
-    inEndOfFramePass = endOfFrame;
-    const int frame = Time::FrameCount();
-    if (routines.empty())
-    {
-        inEndOfFramePass = false;
-        return;
-    }
-    std::vector<RoutineRun*> local;
-    std::vector<RoutineRun*>& snapshot = routineSnapshot.empty() ? routineSnapshot : local;
-    for (const auto& run : routines)
-    {
-        snapshot.push_back(run.get());
-    }
-    for (RoutineRun* run : snapshot)
-    {
-        if (run->Finished() || frame < run->resumeFrame || (run->wait == RoutineWait::EndOfFrame) != endOfFrame)
-        {
-            continue;
-        }
-        bool ready = true;
-        if (run->wait == RoutineWait::Seconds)
-        {
-            ready = Time::ScaledTicks() >= run->until;
-        }
-        else if (run->wait == RoutineWait::Until)
-        {
-            ready = false;
-            bool failed = true;
-            Call(*run->owner, "WaitUntil",
-                 [&]
-                 {
-                     ready = run->condition();
-                     failed = false;
-                 });
-            if (failed)
-            {
-                run->stopped = true;
-                run->Release();
-            }
-        }
-        if (ready && !run->Finished())
-        {
-            Step(*run);
-        }
-    }
-    snapshot.clear();
-    inEndOfFramePass = false;
-    std::erase_if(routines, [](const auto& run) { return run->Finished(); });
+    routineScheduler.Run(endOfFrame);
 }
 
 void Scene::BroadcastFocus(bool hasFocus)
@@ -877,7 +548,7 @@ void Scene::Teardown()
             Call(*c, "OnDisable", [&] { c->OnDisable(); });
         }
     }
-    routines.clear();
+    routineScheduler.Clear();
     for (Component* c : HierarchyOrder())
     {
         if (c->awoken)
@@ -886,7 +557,7 @@ void Scene::Teardown()
             Call(*c, "OnDestroy", [&] { c->OnDestroy(); });
         }
     }
-    routines.clear();
+    routineScheduler.Clear();
     Forget(HierarchyOrder());
     pendingDestroy.clear();
     roots.clear();

@@ -5,8 +5,9 @@
 // stays dormant (no callbacks), which makes it a holder of templates to instantiate.
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Time.h"
+#include "engine/core/PassList.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/TimerScheduler.h"
 
 #include <cstdint>
 #include <functional>
@@ -62,8 +63,6 @@ private:
     friend class Application;
     friend void Destroy(Object&);
 
-    struct RoutineRun;
-
     GameObject& AddObject(std::unique_ptr<GameObject> object, GameObject* parent);
     GameObject& Instantiate(const GameObject& original, GameObject* parent, CloneMap& map);
     std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneMap& map);
@@ -86,18 +85,12 @@ private:
     void RunStarts();
     void RunUpdates();
     void RunTimers();
-    void RunTimersOf(Component* component, Time::Ticks now, std::vector<std::uint64_t>& due);
     void RunRoutines(bool endOfFrame);
     void RunLateUpdates();
     void RunDestroys();
     void BroadcastFocus(bool hasFocus);
     void BroadcastQuit();
     void Teardown(); // disable everything, then destroy everything
-
-    // Routines.
-    RoutineHandle StartRoutine(Component& owner, Routine routine, std::string routineName);
-    void StopRoutines(const Component& owner, const std::string* routineName, std::uint64_t id);
-    void Step(RoutineRun& run);
 
     std::string name;
     int buildIndex;
@@ -106,43 +99,16 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<Component*> registry; // by priority, then creation
     std::vector<Object*> pendingDestroy;
-    std::vector<std::unique_ptr<RoutineRun>> routines;
-    bool inEndOfFramePass = false;
-    // Reused by the passes, so a frame does not allocate its snapshots.
-    template <class F> void ForEachRegistered(F&& f);
 
     // Each pass goes over a list of its own, in registry order, holding only the components it may call: enabled
-    // ones not yet started, enabled ones whose class has an update or a late update, ones with timers. A component
-    // joins a list when it gets something for that pass and leaves it when a pass finds it has nothing left.
-    enum Pass : unsigned char
-    {
-        StartPass = 1,
-        UpdatePass = 2,
-        LateUpdatePass = 4,
-        TimerPass = 8,
-    };
-    struct PassList
-    {
-        Pass pass;
-        std::vector<Component*> items;
-    };
-    static bool Before(const Component* a, int priority, std::uint64_t sequence); // a comes first in registry order
-    void Enlist(PassList& list, Component& component);
+    // ones not yet started, enabled ones whose class has an update or a late update; the timer scheduler keeps
+    // the list of the ones with timers.
     void EnlistForPasses(Component& component); // after it got enabled
-    void EnlistTimers(Component& component);
-    // Calls run on each component of the list that was registered before the pass began and is wanted when its
-    // turn comes, in registry order, as a pass over the registry would; then drops those that are done.
-    template <class Wanted, class Run, class Done>
-    void RunPass(PassList& list, Wanted&& wanted, Run&& run, Done&& done);
-    PassList starting{StartPass, {}};
-    PassList updating{UpdatePass, {}};
-    PassList lateUpdating{LateUpdatePass, {}};
-    PassList timed{TimerPass, {}};
-    int passDepth = 0;
-    std::vector<Component*> passSnapshot;
-    std::vector<std::uint64_t> dueTimers;
-    std::vector<RoutineRun*> routineSnapshot;
-    std::uint64_t timerPass = 0;
+    PassList starting{PassList::Starting};
+    PassList updating{PassList::Updating};
+    PassList lateUpdating{PassList::LateUpdating};
+    TimerScheduler timerScheduler;
+    RoutineScheduler routineScheduler;
 };
 
 template <class TTransform> GameObject& Scene::CreateObject(std::string objectName, GameObject* parent)
