@@ -94,11 +94,10 @@ void EventSystem::OnDisable()
     // Objects still hovered or pressed hear that the pointer left.
     for (auto& [id, data] : pointers)
     {
-        Sanitize(data);
+        BeginPass(data);
         HandlePointerExitAndEnter(data, nullptr);
     }
     pointers.clear();
-    shadows.clear();
     passed = false;
 }
 
@@ -118,7 +117,7 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
 bool EventSystem::IsPointerOverGameObject(int pointerId) const
 {
     auto found = pointers.find(pointerId);
-    return found != pointers.end() && found->second.pointerEnter != nullptr;
+    return found != pointers.end() && found->second.pointerEnter;
 }
 
 const PointerEventData* EventSystem::PointerData(int pointerId) const
@@ -139,54 +138,15 @@ PointerEventData& EventSystem::Pointer(int pointerId, Vector2 position, bool& cr
     }
     data.delta = position - data.position;
     data.position = position;
-    Sanitize(data);
+    BeginPass(data);
     return data;
 }
 
-void EventSystem::Sanitize(PointerEventData& data)
+void EventSystem::BeginPass(PointerEventData& data)
 {
-    // Objects destroyed since the last frame are gone from memory: forget them before any use.
-    Shadow& shadow = shadows[data.pointerId];
-    auto check = [](GameObject*& field, const Ref<GameObject>& ref)
-    {
-        if (field && (field != ref.Raw() || !ref))
-        {
-            field = nullptr;
-        }
-    };
-    check(data.pointerEnter, shadow.enter);
-    check(data.pointerPress, shadow.press);
-    check(data.lastPress, shadow.lastPress);
-    check(data.rawPointerPress, shadow.rawPress);
-    check(data.pointerClick, shadow.click);
-    check(data.pointerDrag, shadow.drag);
-    std::vector<GameObject*> hovered;
-    for (const Ref<GameObject>& ref : shadow.hovered)
-    {
-        if (GameObject* g = ref.Get())
-        {
-            hovered.push_back(g);
-        }
-    }
-    data.hovered = hovered;
+    std::erase_if(data.hovered, [](const Ref<GameObject>& g) { return !g; });
     data.pointerPressRaycast = {};
     data.pointerCurrentRaycast = {};
-}
-
-void EventSystem::Remember(const PointerEventData& data)
-{
-    Shadow& shadow = shadows[data.pointerId];
-    shadow.enter = data.pointerEnter;
-    shadow.press = data.pointerPress;
-    shadow.lastPress = data.lastPress;
-    shadow.rawPress = data.rawPointerPress;
-    shadow.click = data.pointerClick;
-    shadow.drag = data.pointerDrag;
-    shadow.hovered.clear();
-    for (GameObject* g : data.hovered)
-    {
-        shadow.hovered.emplace_back(g);
-    }
 }
 
 void EventSystem::Raycast(PointerEventData& data) const
@@ -257,7 +217,6 @@ void EventSystem::ProcessMouse()
         ProcessPress(data, false, true, false);
     }
     ProcessScroll(data);
-    Remember(data);
 }
 
 void EventSystem::ProcessTouches()
@@ -277,14 +236,12 @@ void EventSystem::ProcessTouches()
         {
             ProcessMove(data);
             ProcessDrag(data);
-            Remember(data);
         }
         else
         {
             ProcessDrag(data);
             ProcessPress(data, false, true, true);
             pointers.erase(touch.fingerId);
-            shadows.erase(touch.fingerId);
         }
     }
 }
@@ -312,7 +269,7 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
             newPressed = newClick;
         }
         const float now = Time::UnscaledTime();
-        if (newPressed && newPressed == data.lastPress && now - data.clickTime < DoubleClickTime)
+        if (newPressed && data.lastPress == newPressed && now - data.clickTime < DoubleClickTime)
         {
             ++data.clickCount;
         }
@@ -326,19 +283,20 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
         data.rawPointerPress = over;
         data.pointerClick = newClick;
         data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
-        if (data.pointerDrag)
+        if (GameObject* drag = data.pointerDrag.Get())
         {
-            Send<IInitializePotentialDragHandler>(data.pointerDrag, [&](IInitializePotentialDragHandler& h)
+            Send<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h)
                                                   { h.OnInitializePotentialDrag(data); });
         }
     }
     if (released)
     {
-        Send<IPointerUpHandler>(data.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        Send<IPointerUpHandler>(data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         if (data.pointerClick && data.pointerClick == clickHandler && data.eligibleForClick)
         {
-            Send<IPointerClickHandler>(data.pointerClick, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+            Send<IPointerClickHandler>(data.pointerClick.Get(),
+                                       [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
         }
         else if (data.pointerDrag && data.dragging)
         {
@@ -350,7 +308,7 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
         data.pointerClick = nullptr;
         if (data.pointerDrag && data.dragging)
         {
-            Send<IEndDragHandler>(data.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+            Send<IEndDragHandler>(data.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
         }
         data.dragging = false;
         data.pointerDrag = nullptr;
@@ -362,7 +320,7 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
 void EventSystem::ProcessMove(PointerEventData& data)
 {
     GameObject* over = data.pointerCurrentRaycast.gameObject;
-    if (over != data.pointerEnter)
+    if (data.pointerEnter != over)
     {
         HandlePointerExitAndEnter(data, over);
     }
@@ -388,19 +346,19 @@ void EventSystem::ProcessDrag(PointerEventData& data)
     if (!data.dragging && ShouldStartDrag(data))
     {
         data.dragging = true;
-        Send<IBeginDragHandler>(data.pointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        Send<IBeginDragHandler>(data.pointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
     }
     if (data.dragging)
     {
         // Once it drags, the press no longer counts as a click.
         if (data.pointerPress != data.pointerDrag)
         {
-            Send<IPointerUpHandler>(data.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            Send<IPointerUpHandler>(data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             data.eligibleForClick = false;
             data.pointerPress = nullptr;
             data.rawPointerPress = nullptr;
         }
-        Send<IDragHandler>(data.pointerDrag, [&](IDragHandler& h) { h.OnDrag(data); });
+        Send<IDragHandler>(data.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
     }
 }
 
@@ -418,9 +376,9 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
 {
     if (!newEnter || !data.pointerEnter)
     {
-        for (GameObject* hovered : data.hovered)
+        for (const Ref<GameObject>& hovered : data.hovered)
         {
-            Send<IPointerExitHandler>(hovered, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+            Send<IPointerExitHandler>(hovered.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
         }
         data.hovered.clear();
         if (!newEnter)
@@ -429,7 +387,8 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
             return;
         }
     }
-    if (data.pointerEnter == newEnter && newEnter)
+    GameObject* oldEnter = data.pointerEnter.Get();
+    if (oldEnter == newEnter)
     {
         return;
     }
@@ -437,18 +396,15 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
     GameObject* common = nullptr;
     for (GameObject* g = newEnter; g && !common; g = g->Parent())
     {
-        if (data.pointerEnter && data.pointerEnter->IsChildOf(*g))
+        if (oldEnter && oldEnter->IsChildOf(*g))
         {
             common = g;
         }
     }
-    if (data.pointerEnter)
+    for (GameObject* g = oldEnter; g && g != common; g = g->Parent())
     {
-        for (GameObject* g = data.pointerEnter; g && g != common; g = g->Parent())
-        {
-            Send<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
-            data.hovered.erase(std::remove(data.hovered.begin(), data.hovered.end(), g), data.hovered.end());
-        }
+        Send<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        std::erase_if(data.hovered, [g](const Ref<GameObject>& h) { return h.Raw() == g; });
     }
     data.pointerEnter = newEnter;
     std::vector<GameObject*> entering;
@@ -459,7 +415,7 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
     for (GameObject* g : entering)
     {
         Send<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
-        data.hovered.push_back(g);
+        data.hovered.emplace_back(g);
     }
 }
 

@@ -61,14 +61,8 @@ private:
     void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
     bool ShouldStartDrag(const PointerEventData& data) const;
 
-    // Checked handles beside the raw pointers of each pointer's data, which may outlive their objects.
-    struct Shadow
-    {
-        Ref<GameObject> enter, press, lastPress, rawPress, click, drag;
-        std::vector<Ref<GameObject>> hovered;
-    };
-    void Sanitize(PointerEventData& data);
-    void Remember(const PointerEventData& data);
+    // Drops what the last pass left that no longer holds: the objects destroyed since, the raycasts.
+    static void BeginPass(PointerEventData& data);
 
     bool NeedsPass();
 
@@ -79,7 +73,6 @@ private:
     std::uint64_t passedTransforms = 0;
     mutable std::vector<RaycastResult> raycastResults;
     std::map<int, PointerEventData> pointers;
-    std::map<int, Shadow> shadows;
 };
 
 } // namespace Engine

@@ -1,7 +1,10 @@
 #pragma once
 
-// The state of one pointer (the mouse, or one finger) as the event system hands it to handlers.
+// The state of one pointer (the mouse, or one finger) as the event system hands it to handlers. The objects it
+// names are checked handles: one destroyed since (or during) a pass reads as null. The raycast results are
+// those of the pass in progress and are cleared when the next one begins.
 
+#include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/RaycastResult.h"
 
@@ -38,15 +41,15 @@ public:
     int clickCount = 0;
     float clickTime = 0;
 
-    GameObject* pointerEnter = nullptr; // the object the pointer is over
-    GameObject* pointerPress = nullptr; // the object that handled the press
-    GameObject* lastPress = nullptr;
-    GameObject* rawPointerPress = nullptr; // the object hit at the press, handler or not
-    GameObject* pointerClick = nullptr;
-    GameObject* pointerDrag = nullptr; // the object receiving this drag
+    Ref<GameObject> pointerEnter; // the object the pointer is over
+    Ref<GameObject> pointerPress; // the object that handled the press
+    Ref<GameObject> lastPress;
+    Ref<GameObject> rawPointerPress; // the object hit at the press, handler or not
+    Ref<GameObject> pointerClick;
+    Ref<GameObject> pointerDrag; // the object receiving this drag
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
-    std::vector<GameObject*> hovered;
+    std::vector<Ref<GameObject>> hovered; // the pointer's object and its ancestors that heard it enter
 
     bool IsPointerMoving() const { return delta.x != 0 || delta.y != 0; }
     bool IsScrolling() const { return scrollDelta.x != 0 || scrollDelta.y != 0; }
