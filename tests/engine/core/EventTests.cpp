@@ -38,6 +38,7 @@ protected:
     void SetUp() override { calls.clear(); }
     Event<int> event;
     Listener a{"a", &event}, b{"b", &event};
+    int key = 0;
 };
 
 TEST_F(EventTests, RaiseCallsHandlersInSubscriptionOrderAndTwiceSubscribedTwice)
@@ -86,6 +87,48 @@ TEST_F(EventTests, AHandlerUnsubscribingDuringARaiseIsSafeAndTheRaiseUsesItsSnap
     event.Unsubscribe(&event);
     event.Raise(2);
     EXPECT_THAT(calls, ElementsAre("a2"));
+}
+
+// A raise started inside another keeps its own snapshot, and the outer one finishes the list it began with.
+TEST_F(EventTests, NestedRaisesEachWalkTheListAsItWasWhenTheyBegan)
+{
+    int depth = 0;
+    event.Subscribe(&depth,
+                    [&](int v)
+                    {
+                        calls.push_back("outer" + std::to_string(v));
+                        if (depth++ == 0)
+                        {
+                            event.Raise(v + 10);
+                        }
+                    });
+    event.Subscribe(&key,
+                    [&](int v)
+                    {
+                        calls.push_back("drop" + std::to_string(v));
+                        event.Unsubscribe(&b, &Listener::OnValue);
+                        event.Subscribe(&a, &Listener::OnValue);
+                    });
+    event.Subscribe(&b, &Listener::OnValue);
+    event.Raise(1);
+    EXPECT_THAT(calls, ElementsAre("outer1", "outer11", "drop11", "b11", "drop1", "b1"));
+    calls.clear();
+    event.Clear();
+    event.Raise(2);
+    EXPECT_TRUE(calls.empty());
+}
+
+// A copied event starts with the same handlers; after that each one's changes are its own.
+TEST_F(EventTests, ACopyAndItsOriginalChangeApart)
+{
+    event.Subscribe(&a, &Listener::OnValue);
+    Event<int> copy = event;
+    copy.Subscribe(&b, &Listener::OnValue);
+    event.Unsubscribe(&a, &Listener::OnValue);
+    event.Subscribe(Free);
+    event.Raise(1);
+    copy.Raise(2);
+    EXPECT_THAT(calls, ElementsAre("free1", "a2", "b2"));
 }
 
 TEST_F(EventTests, KeyedLambdasAreRemovedByKeyAndClearEmptiesTheEvent)

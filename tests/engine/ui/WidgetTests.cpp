@@ -94,6 +94,18 @@ TEST_F(WidgetTest, CopiedButtonCallsTheCopiedTarget)
     copy.GetComponent<Button>()->Press();
     EXPECT_EQ(copy.GetComponent<ClickCounter>()->count, 1);
     EXPECT_EQ(counter.count, 0);
+
+    // The copy's remapped listeners are its own: the original still calls its own target, and listeners added to
+    // either later stay with it.
+    int originalLater = 0, copyLater = 0;
+    button.onClick.RemoveAllListeners();
+    button.onClick.AddPersistentListener([&] { ++originalLater; });
+    copy.GetComponent<Button>()->onClick.AddPersistentListener([&] { ++copyLater; });
+    button.Press();
+    EXPECT_EQ(counter.count, 1);
+    EXPECT_EQ(copy.GetComponent<ClickCounter>()->count, 1);
+    EXPECT_EQ(originalLater, 1);
+    EXPECT_EQ(copyLater, 0);
 }
 
 TEST_F(WidgetTest, ToggleFlipsOnClickAndGroupKeepsOneOn)
