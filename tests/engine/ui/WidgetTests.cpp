@@ -108,6 +108,25 @@ TEST_F(WidgetTest, CopiedButtonCallsTheCopiedTarget)
     EXPECT_EQ(copyLater, 0);
 }
 
+// A listener bound to a component that is destroyed is skipped, at once and after the component is freed; the
+// others still run.
+TEST_F(WidgetTest, AListenerBoundToADestroyedComponentIsSkipped)
+{
+    Button& button = UiFactory::CreateButton(*canvas, "Buy", "Buy");
+    auto& gone = button.GetGameObject().AddComponent<ClickCounter>();
+    auto& kept = canvas->AddComponent<ClickCounter>();
+    button.onClick.AddPersistentListener(&gone, &ClickCounter::Count);
+    button.onClick.AddListener(&gone, &ClickCounter::Count);
+    button.onClick.AddListener(&kept, &ClickCounter::Count);
+    Destroy(gone);
+    button.Press();
+    EXPECT_EQ(gone.count, 0);
+    EXPECT_EQ(kept.count, 1);
+    Pointer::Frame();
+    button.Press();
+    EXPECT_EQ(kept.count, 2);
+}
+
 TEST_F(WidgetTest, ToggleFlipsOnClickAndGroupKeepsOneOn)
 {
     Toggle& first = UiFactory::CreateToggle(*canvas, "First", "First");
