@@ -163,7 +163,7 @@ void BM_Frame(benchmark::State& state, Tab tab, State stage, const char* scene)
     for (auto _ : state)
     {
         frame();
-        benchmark::DoNotOptimize(game.List().Commands().data());
+        benchmark::DoNotOptimize(game.List().Commands().size());
     }
     const long long allocated = Bench::AllocationCount() - before;
     const auto frames = static_cast<double>(state.iterations());

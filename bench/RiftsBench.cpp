@@ -54,7 +54,7 @@ void BM_RiftsTabInTheGameScene(benchmark::State& state)
         running.Timer = 0.0f;
         game.Step();
         game.BuildDrawList();
-        benchmark::DoNotOptimize(game.List().Commands().data());
+        benchmark::DoNotOptimize(game.List().Commands().size());
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -44,6 +44,14 @@ public:
     // This transform and everything below it moved: what was worked out in world space is stale.
     void InvalidateWorld();
 
+    // For a cache of something worked out from this transform's place in the world (kept outside it): a stamp that
+    // moves on whenever this transform or one above it moves, turns, scales or changes its rect.
+    std::uint32_t NoteWorldStamp() const
+    {
+        NoteCached();
+        return worldStamp;
+    }
+
     // Set by the interface's rect transform, so finding one needs no cast.
     bool IsRectTransform() const { return isRect; }
 

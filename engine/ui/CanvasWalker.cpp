@@ -18,7 +18,29 @@ namespace Engine
 namespace
 {
 
-void WalkObject(GameObject& object, const Canvas& batch, float alpha, CanvasWalker::Visitor& visitor)
+// What a walk of the tree meets, in its order, written down once per shape of the hierarchy (which objects are
+// active, which behaviours exist and are enabled, in which order). What may change without a change of shape (a
+// group's alpha, whether a mask shows its graphic, rects) is read when the steps are replayed.
+struct Step
+{
+    enum class Kind : unsigned char
+    {
+        Canvas,  // a batch starts: canvas
+        Open,    // an object with a group or a mask: group, mask, rectMask, rect
+        Graphic, // graphic (mask: the object's mask, which may hide it)
+        Clip,    // the open object's subtree starts: clipped when its mask or rect mask is on
+        Close,   // the open object's subtree ends
+    };
+    Kind kind = Kind::Graphic;
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    RectTransform* rect = nullptr;
+    Graphic* graphic = nullptr;
+};
+
+void Record(GameObject& object, const Canvas& batch, std::vector<Step>& steps)
 {
     if (!object.ActiveSelf() || !object.IsAlive())
     {
@@ -58,70 +80,175 @@ void WalkObject(GameObject& object, const Canvas& batch, float alpha, CanvasWalk
     {
         return; // drawn in its own batch
     }
-    if (group && group->Enabled())
+    const bool opens = group || mask || rectMask;
+    if (opens)
     {
-        alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+        Step open;
+        open.kind = Step::Kind::Open;
+        open.group = group;
+        open.mask = mask;
+        open.rectMask = rectMask;
+        open.rect = RectTransform::Of(object.GetTransform());
+        steps.push_back(open);
     }
-    const bool masking = mask && mask->MaskEnabled();
     if (hasGraphics)
     {
         for (UIBehaviour* behaviour : behaviours)
         {
             if (behaviour->Role() == UIBehaviour::WalkRole::Graphic && behaviour->Enabled())
             {
-                auto* graphic = static_cast<Graphic*>(behaviour);
-                bool hidden = masking && !mask->ShowMaskGraphic() && graphic == mask->MaskGraphic();
-                visitor.VisitGraphic(*graphic, alpha, !hidden);
+                Step step;
+                step.graphic = static_cast<Graphic*>(behaviour);
+                step.mask = mask;
+                steps.push_back(step);
             }
         }
     }
-    RectTransform* rect = RectTransform::Of(object.GetTransform());
-    const bool clips = rect && (masking || (rectMask && rectMask->Enabled()));
-    if (clips)
+    if (opens)
     {
-        visitor.PushClip(rect->WorldRect());
+        Step clip;
+        clip.kind = Step::Kind::Clip;
+        steps.push_back(clip);
     }
     for (int i = 0; i < object.ChildCount(); ++i)
     {
-        WalkObject(object.ChildAt(i), batch, alpha, visitor);
+        Record(object.ChildAt(i), batch, steps);
     }
-    if (clips)
+    if (opens)
     {
-        visitor.PopClip();
+        Step close;
+        close.kind = Step::Kind::Close;
+        steps.push_back(close);
     }
+}
+
+struct Recording
+{
+    const Scene* scene = nullptr;
+    std::uint64_t version = 0;
+    std::vector<Canvas*> batches;
+    std::vector<Step> steps;
+};
+
+// Written again only after the hierarchy changed (canvas settings count as such a change).
+const std::vector<Step>& Steps(Scene& scene)
+{
+    static Recording recording;
+    if (recording.scene == &scene && recording.version == GameObject::HierarchyVersion())
+    {
+        return recording.steps;
+    }
+    recording.batches.clear();
+    for (Canvas* canvas : Canvas::ActiveCanvases(scene))
+    {
+        if (canvas->DrawsSeparately())
+        {
+            recording.batches.push_back(canvas);
+        }
+    }
+    std::stable_sort(recording.batches.begin(), recording.batches.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    recording.steps.clear();
+    for (Canvas* canvas : recording.batches)
+    {
+        Step begin;
+        begin.kind = Step::Kind::Canvas;
+        begin.canvas = canvas;
+        recording.steps.push_back(begin);
+        Record(canvas->GetGameObject(), *canvas, recording.steps);
+    }
+    recording.scene = &scene;
+    recording.version = GameObject::HierarchyVersion();
+    return recording.steps;
+}
+
+// What an open object set for its subtree, to put back when it closes.
+struct Frame
+{
+    float alpha = 1;      // the alpha in force before it
+    bool masking = false; // its mask is on
+    bool clipped = false; // it pushed a clip
+    const Step* open = nullptr;
+};
+
+std::vector<Frame>& FrameStack()
+{
+    static std::vector<Frame> frames;
+    return frames;
 }
 
 } // namespace
 
 void CanvasWalker::Walk(Scene& scene, Visitor& visitor)
 {
-    // Sorted again only after the hierarchy changed (canvas settings count as such a change).
-    static const Scene* cachedScene = nullptr;
-    static std::uint64_t cachedVersion = 0;
-    static std::vector<Canvas*> batches;
-    const std::vector<Canvas*>& canvases = Canvas::ActiveCanvases(scene);
-    if (cachedScene != &scene || cachedVersion != GameObject::HierarchyVersion())
+    const std::vector<Step>& steps = Steps(scene);
+    std::vector<Frame>& frames = FrameStack();
+    frames.clear();
+    Canvas* batch = nullptr;
+    float alpha = 1;
+    for (const Step& step : steps)
     {
-        batches.clear();
-        for (Canvas* canvas : canvases)
+        switch (step.kind)
         {
-            if (canvas->DrawsSeparately())
+        case Step::Kind::Canvas:
+        {
+            if (batch)
             {
-                batches.push_back(canvas);
+                visitor.EndCanvas(*batch);
             }
+            batch = step.canvas;
+            GameObject& object = batch->GetGameObject();
+            alpha = object.Parent() ? CanvasGroup::CombinedAlpha(*object.Parent()) : 1.0f;
+            visitor.BeginCanvas(*batch);
+            break;
         }
-        std::stable_sort(batches.begin(), batches.end(),
-                         [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-        cachedScene = &scene;
-        cachedVersion = GameObject::HierarchyVersion();
+        case Step::Kind::Open:
+        {
+            Frame frame;
+            frame.alpha = alpha;
+            frame.open = &step;
+            frame.masking = step.mask && step.mask->MaskEnabled();
+            if (step.group && step.group->Enabled())
+            {
+                alpha = step.group->IgnoreParentGroups() ? step.group->Alpha() : alpha * step.group->Alpha();
+            }
+            frames.push_back(frame);
+            break;
+        }
+        case Step::Kind::Graphic:
+        {
+            const bool masking = step.mask && !frames.empty() && frames.back().masking;
+            const bool hidden = masking && !step.mask->ShowMaskGraphic() && step.graphic == step.mask->MaskGraphic();
+            visitor.VisitGraphic(*step.graphic, alpha, !hidden);
+            break;
+        }
+        case Step::Kind::Clip:
+        {
+            Frame& frame = frames.back();
+            const Step& open = *frame.open;
+            frame.clipped = open.rect && (frame.masking || (open.rectMask && open.rectMask->Enabled()));
+            if (frame.clipped)
+            {
+                visitor.PushClip(open.rect->WorldRect());
+            }
+            break;
+        }
+        case Step::Kind::Close:
+        {
+            const Frame frame = frames.back();
+            frames.pop_back();
+            if (frame.clipped)
+            {
+                visitor.PopClip();
+            }
+            alpha = frame.alpha;
+            break;
+        }
+        }
     }
-    for (Canvas* canvas : batches)
+    if (batch)
     {
-        GameObject& object = canvas->GetGameObject();
-        float alpha = object.Parent() ? CanvasGroup::CombinedAlpha(*object.Parent()) : 1.0f;
-        visitor.BeginCanvas(*canvas);
-        WalkObject(object, *canvas, alpha, visitor);
-        visitor.EndCanvas(*canvas);
+        visitor.EndCanvas(*batch);
     }
 }
 

@@ -91,14 +91,31 @@ struct DrawCommand
 
 // Built again every frame into the storage of the last one: a command that comes out as it was costs no
 // allocation, and the list knows whether anything differs from the frame before (the window presents only then).
+// Besides commands of its own, a list can take in another list's commands by reference (Append): a graphic keeps
+// its commands in a list of its own until it changes, and the frame's list is assembled from those.
 class DrawList
 {
+    struct Entry
+    {
+        const DrawList* source = nullptr; // this list, or the list appended
+        std::uint32_t index = 0;          // the command's place in source's own commands
+        std::uint64_t version = 0;        // source's content version (0 for this list's own commands)
+        bool operator==(const Entry&) const = default;
+    };
+
 public:
+    DrawList() = default;
+    // Entries point into the lists they came from, so a list is not copied.
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+
     // Starts the list over; what it held is kept to compare the new commands with and to reuse their storage.
     void Clear()
     {
         previousCount = count;
         count = 0;
+        ownCount = 0;
+        animated = 0;
         changed = false;
     }
     void FillRect(ScreenRect r, Color c)
@@ -151,6 +168,10 @@ public:
         Write(t.monospaceAdvance, run.monospaceAdvance);
         Write(t.shakeAmplitude, run.shakeAmplitude);
         Write(t.color, c);
+        if (run.shakeAmplitude > 0)
+        {
+            ++animated;
+        }
     }
     // Clips nest: a pushed rect is intersected with the one in force.
     void PushClip(ScreenRect r)
@@ -160,24 +181,72 @@ public:
     }
     void PopClip() { Next(DrawCommandType::PopClip); }
 
-    std::span<const DrawCommand> Commands() const { return {commands.data(), count}; }
+    // Takes in every command of block, by reference: block must outlive the use of this list's commands and not
+    // be cleared before then. Whether block's commands changed since this list last took them in is known from its
+    // version, so an unchanged block costs one comparison per command. block holds commands of its own only.
+    void Append(const DrawList& block)
+    {
+        for (std::uint32_t i = 0; i < block.ownCount; ++i)
+        {
+            Add({&block, i, block.version});
+        }
+        animated += block.animated;
+    }
+
+    // The commands in drawing order (valid while the lists they came from are left alone).
+    class CommandView
+    {
+    public:
+        class Iterator
+        {
+        public:
+            explicit Iterator(const Entry* at) : at(at) {}
+            const DrawCommand& operator*() const { return at->source->commands[at->index]; }
+            const DrawCommand* operator->() const { return &**this; }
+            Iterator& operator++()
+            {
+                ++at;
+                return *this;
+            }
+            bool operator==(const Iterator&) const = default;
+
+        private:
+            const Entry* at;
+        };
+        CommandView(const Entry* entries, std::size_t count) : entries(entries), count(count) {}
+        Iterator begin() const { return Iterator(entries); }
+        Iterator end() const { return Iterator(entries + count); }
+        std::size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        const DrawCommand& operator[](std::size_t i) const { return *Iterator(entries + i); }
+
+    private:
+        const Entry* entries;
+        std::size_t count;
+    };
+    CommandView Commands() const { return {entries.data(), count}; }
 
     // Whether the commands differ from those the list held before the last Clear().
     bool Changed() const { return changed || count != previousCount; }
     // Whether a text jitters (shake): it moves on screen from frame to frame with an unchanged list.
-    bool Animated() const
+    bool Animated() const { return animated > 0; }
+
+    // For a list kept as a block (see Append): after it was filled again, gives it a new version if its commands
+    // came out different, so the lists that take it in see the change.
+    void Seal()
     {
-        for (std::size_t i = 0; i < count; ++i)
+        if (Changed())
         {
-            if (commands[i].type == DrawCommandType::Text && commands[i].text.shakeAmplitude > 0)
-            {
-                return true;
-            }
+            version = ++LastVersion();
         }
-        return false;
     }
 
 private:
+    static std::uint64_t& LastVersion()
+    {
+        static std::uint64_t last = 0;
+        return last;
+    }
     static bool SameVertex(const Vertex& a, const Vertex& b)
     {
         return a.x == b.x && a.y == b.y && a.color == b.color && a.u == b.u && a.v == b.v;
@@ -190,15 +259,31 @@ private:
             changed = true;
         }
     }
-    // The next slot, holding what stood there last frame; fields of other kinds are put back to their defaults.
+    void Add(const Entry& entry)
+    {
+        if (count == entries.size())
+        {
+            entries.push_back(entry);
+            changed = true;
+        }
+        else if (!(entries[count] == entry))
+        {
+            entries[count] = entry;
+            changed = true;
+        }
+        ++count;
+    }
+    // The next own slot, holding what stood there last frame; fields of other kinds are put back to their defaults.
     DrawCommand& Next(DrawCommandType type)
     {
-        if (count == commands.size())
+        if (ownCount == commands.size())
         {
             commands.emplace_back();
             changed = true;
         }
-        DrawCommand& slot = commands[count++];
+        const auto index = static_cast<std::uint32_t>(ownCount++);
+        Add({this, index, 0});
+        DrawCommand& slot = commands[index];
         if (slot.type != type)
         {
             changed = true;
@@ -208,17 +293,21 @@ private:
             slot.color = {};
             slot.vertices.clear();
             slot.texture = nullptr;
-            slot.text.utf8.clear();
             TextRun blank;
             blank.utf8.swap(slot.text.utf8);
+            blank.utf8.clear();
             slot.text = std::move(blank);
         }
         return slot;
     }
 
-    std::vector<DrawCommand> commands; // the first count are this frame's
+    std::vector<DrawCommand> commands; // the first ownCount are this frame's own
+    std::vector<Entry> entries;        // the first count are this frame's, in drawing order
     std::size_t count = 0;
+    std::size_t ownCount = 0;
     std::size_t previousCount = 0;
+    std::size_t animated = 0; // texts that shake
+    std::uint64_t version = 0;
     bool changed = false;
 };
 

@@ -27,9 +27,18 @@ void Graphic::SetColor(Color value)
     }
 }
 
+void Graphic::SetCanvasColor(Color value)
+{
+    if (canvasColor != value)
+    {
+        canvasColor = value;
+        drawDirty = true;
+    }
+}
+
 void Graphic::CrossFadeColor(Color target, float, bool, bool useAlpha)
 {
-    canvasColor = useAlpha ? target : Color{target.r, target.g, target.b, canvasColor.a};
+    SetCanvasColor(useAlpha ? target : Color{target.r, target.g, target.b, canvasColor.a});
 }
 
 const TextureData& Graphic::WhiteTexture()
@@ -158,6 +167,25 @@ void Graphic::Draw(DrawList& list, const GraphicDrawContext& context)
     Color tint = canvasColor;
     tint.a *= context.alpha;
     DrawMesh(list, context, Mesh(), tint);
+}
+
+const DrawList& Graphic::DrawCommands(const GraphicDrawContext& context)
+{
+    // Everything the commands are worked out from in world space moves the transform's stamp (any parent's move,
+    // scale or rect change included); the rest marks the graphic dirty.
+    const std::uint32_t stamp = GetTransform().NoteWorldStamp();
+    if (drawDirty || stamp != drawnStamp || drawnGeneration != redrawGeneration ||
+        context.alpha != drawnContext.alpha || context.screenHeight != drawnContext.screenHeight)
+    {
+        drawn.Clear();
+        Draw(drawn, context);
+        drawn.Seal();
+        drawDirty = false;
+        drawnStamp = stamp;
+        drawnGeneration = redrawGeneration;
+        drawnContext = context;
+    }
+    return drawn;
 }
 
 void Graphic::DrawMesh(DrawList& list, const GraphicDrawContext& context, const VertexHelper& vh, Color tint) const

@@ -12,6 +12,8 @@
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/VertexHelper.h"
 
+#include <cstdint>
+
 namespace Engine
 {
 
@@ -23,7 +25,6 @@ struct GraphicDrawContext
 {
     float screenHeight = 0; // to turn y-up world space into the draw list's y-down pixels
     float alpha = 1;        // combined alpha of the canvas groups above
-    float time = 0;
 };
 
 class Graphic : public UIBehaviour
@@ -39,17 +40,22 @@ public:
 
     // The tint a selectable puts on its target graphic; multiplies the colour when drawn.
     Color CanvasColor() const { return canvasColor; }
-    void SetCanvasColor(Color value) { canvasColor = value; }
+    void SetCanvasColor(Color value);
     // Selectables fade between states through this; the change is immediate.
     void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
 
     // nullptr: untextured (the default white texture).
     virtual const TextureData* MainTexture() const { return nullptr; }
 
-    void SetVerticesDirty() { verticesDirty = true; }
+    // The mesh is filled again, and the commands drawn again, before the graphic is drawn next.
+    void SetVerticesDirty()
+    {
+        verticesDirty = true;
+        drawDirty = true;
+    }
     void SetLayoutDirty();
-    // Graphics here have no materials; kept so graphics written against one still build.
-    void SetMaterialDirty() {}
+    // Graphics here have no materials: what one would change is drawn again.
+    void SetMaterialDirty() { drawDirty = true; }
     void SetAllDirty();
     // The texture untextured graphics sample (white).
     static const TextureData& WhiteTexture();
@@ -64,8 +70,14 @@ public:
     // The current mesh, refilled when something changed.
     const VertexHelper& Mesh();
 
-    // Appends this graphic's draw commands. The default draws the mesh.
+    // Appends this graphic's draw commands. The default draws the mesh. What a graphic draws may depend only on
+    // what marks it dirty (its mesh, colours, material), its transform chain and the context.
     virtual void Draw(DrawList& list, const GraphicDrawContext& context);
+    // The commands Draw appends, kept from the last call and drawn again only when something they depend on
+    // changed; for the frame's list to take in by reference.
+    const DrawList& DrawCommands(const GraphicDrawContext& context);
+    // Every graphic draws its commands again (text metrics changed under all of them).
+    static void RedrawAll() { ++redrawGeneration; }
 
     void OnEnable() override { SetAllDirty(); }
     void OnDisable() override { SetLayoutDirty(); }
@@ -93,6 +105,15 @@ private:
     VertexHelper mesh;
     bool verticesDirty = true;
     Rect meshRect;
+
+    // The commands as last drawn, and what they were drawn from.
+    DrawList drawn;
+    bool drawDirty = true;
+    std::uint32_t drawnStamp = 0;
+    std::uint64_t drawnGeneration = 0;
+    GraphicDrawContext drawnContext;
+
+    static inline std::uint64_t redrawGeneration = 0;
 };
 
 } // namespace Engine

@@ -28,6 +28,7 @@ void Text::SetMeasurer(const ITextMeasurer* measurer)
 {
     currentMeasurer = measurer;
     ++measurerGeneration;
+    Graphic::RedrawAll();
 }
 
 const ITextMeasurer& Text::Measurer()

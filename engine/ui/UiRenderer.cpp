@@ -29,8 +29,8 @@ Rect Intersect(const Rect& a, const Rect& b)
 class DrawVisitor : public CanvasWalker::Visitor
 {
 public:
-    DrawVisitor(DrawList& list, float screenHeight, float time, Rect screen)
-        : list(list), screenHeight(screenHeight), time(time), clips(ClipStack())
+    DrawVisitor(DrawList& list, float screenHeight, Rect screen)
+        : list(list), screenHeight(screenHeight), clips(ClipStack())
     {
         clips.clear();
         clips.push_back(screen);
@@ -56,8 +56,7 @@ public:
         GraphicDrawContext context;
         context.screenHeight = screenHeight;
         context.alpha = alpha;
-        context.time = time;
-        graphic.Draw(list, context);
+        list.Append(graphic.DrawCommands(context));
     }
 
     void PushClip(const Rect& worldRect) override
@@ -85,7 +84,6 @@ private:
 
     DrawList& list;
     float screenHeight;
-    float time;
     std::vector<Rect>& clips;
 };
 
@@ -96,7 +94,20 @@ void DrawSprites(Scene& scene, DrawList& list, float screenHeight)
     {
         return;
     }
-    std::vector<SpriteRenderer*> renderers = scene.FindObjectsOfType<SpriteRenderer>();
+    // Found again only after the hierarchy changed; a sorting order changed without that is read each frame.
+    static const Scene* cachedScene = nullptr;
+    static std::uint64_t cachedVersion = 0;
+    static std::vector<SpriteRenderer*> renderers;
+    if (cachedScene != &scene || cachedVersion != GameObject::HierarchyVersion())
+    {
+        renderers = scene.FindObjectsOfType<SpriteRenderer>();
+        cachedScene = &scene;
+        cachedVersion = GameObject::HierarchyVersion();
+    }
+    if (renderers.empty())
+    {
+        return;
+    }
     std::stable_sort(renderers.begin(), renderers.end(),
                      [](const SpriteRenderer* a, const SpriteRenderer* b)
                      { return a->SortingOrder() < b->SortingOrder(); });
@@ -138,13 +149,13 @@ void DrawSprites(Scene& scene, DrawList& list, float screenHeight)
 
 } // namespace
 
-void UiRenderer::BuildDrawList(Scene& scene, DrawList& list, float timeSeconds)
+void UiRenderer::BuildDrawList(Scene& scene, DrawList& list, float)
 {
     Canvas::ForceUpdateCanvases(scene);
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
     DrawSprites(scene, list, height);
-    DrawVisitor visitor(list, height, timeSeconds, Rect(0, 0, width, height));
+    DrawVisitor visitor(list, height, Rect(0, 0, width, height));
     CanvasWalker::Walk(scene, visitor);
 }
 

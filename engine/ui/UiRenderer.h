@@ -14,7 +14,9 @@ class UiRenderer
 {
 public:
     // Appends the scene's frame to list, in screen pixels (origin top-left, y down). Layouts are
-    // brought up to date first. time is the frame's time in seconds (shake runs on the renderer's clock).
+    // brought up to date first. time is the frame's time in seconds; nothing in the list depends on it (shake
+    // runs on the renderer's clock). The list takes in the graphics' kept commands by reference: it is read
+    // before the scene runs another frame.
     static void BuildDrawList(Scene& scene, DrawList& list, float timeSeconds);
 };
 
