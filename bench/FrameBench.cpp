@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <time.h>
+
 #include <nlohmann/json.hpp>
 
 #include "bench/AllocationCount.h"
@@ -93,6 +95,13 @@ void MakeLate(SaveData& tree)
     tree.PlayTime = 36000.0;
 }
 
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // The widget gallery instead of the game: the engine's frame path alone, on a screen where nothing changes.
 constexpr const char* GalleryScene = "gallery";
 
@@ -133,11 +142,14 @@ void BM_Frame(benchmark::State& state, Tab tab, State stage, const char* scene)
 
     game.Start(540, 960, scene);
     long long drawAllocations = 0;
-    const auto frame = [&game, &drawAllocations]
+    double drawTime = 0; // seconds of this thread's processor time, so a loaded machine reads the same
+    const auto frame = [&game, &drawAllocations, &drawTime]
     {
         game.Step();
         const long long before = Bench::AllocationCount();
+        const double start = ThreadSeconds();
         game.BuildDrawList();
+        drawTime += ThreadSeconds() - start;
         drawAllocations += Bench::AllocationCount() - before;
     };
     // Past the start and the first layouts.
@@ -160,6 +172,7 @@ void BM_Frame(benchmark::State& state, Tab tab, State stage, const char* scene)
     }
     const long long before = Bench::AllocationCount();
     drawAllocations = 0;
+    drawTime = 0;
     for (auto _ : state)
     {
         frame();
@@ -170,6 +183,7 @@ void BM_Frame(benchmark::State& state, Tab tab, State stage, const char* scene)
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocated) / frames);
     // Building the draw list is the engine's alone; the step holds the game's own text building too.
     state.counters["draw allocs/frame"] = benchmark::Counter(static_cast<double>(drawAllocations) / frames);
+    state.counters["draw us/frame"] = benchmark::Counter(drawTime * 1e6 / frames);
     state.counters["commands"] = benchmark::Counter(static_cast<double>(game.List().Commands().size()));
 }
 
