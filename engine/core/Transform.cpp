@@ -5,6 +5,7 @@
 #include "engine/core/TypeName.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace Engine
 {
@@ -20,6 +21,12 @@ Vector3 Rotated(Vector3 v, float degrees)
     float r = degrees * Mathf::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+// Bit for bit, so a kept result is only ever the one the same input would give (-0 is not 0 here).
+bool SameBits(Vector3 a, Vector3 b)
+{
+    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
 }
 
 float SafeInverse(float v)
@@ -92,10 +99,18 @@ Vector3 Transform::TransformPoint(Vector3 local) const
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const
 {
+    if (inverseStamp == worldStamp && SameBits(inverseWorld, world))
+    {
+        return inverseLocal;
+    }
     const Transform* p = Parent();
     Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
     Vector3 v = Rotated(inParent - localPosition, -localRotation);
-    return {v.x * SafeInverse(localScale.x), v.y * SafeInverse(localScale.y), v.z * SafeInverse(localScale.z)};
+    inverseLocal = {v.x * SafeInverse(localScale.x), v.y * SafeInverse(localScale.y), v.z * SafeInverse(localScale.z)};
+    inverseWorld = world;
+    inverseStamp = worldStamp;
+    NoteCached();
+    return inverseLocal;
 }
 
 Vector3 Transform::Position() const

@@ -79,6 +79,11 @@ private:
     mutable std::uint32_t worldStamp = 1;
     mutable std::uint32_t lossyScaleStamp = 0;
     mutable Vector3 lossyScale;
+    // The last world point brought into local space: hit tests ask every graphic under a canvas about the same
+    // point, and each asks its whole parent chain.
+    mutable std::uint32_t inverseStamp = 0;
+    mutable Vector3 inverseWorld;
+    mutable Vector3 inverseLocal;
     mutable bool holdsCaches = false;
     Vector3 localPosition;
     float localRotation = 0;

@@ -191,4 +191,32 @@ TEST_F(SceneTests, TransformsComposeThroughParents)
     EXPECT_EQ(child.ToString(), "c (Transform)");
 }
 
+TEST_F(SceneTests, APointBroughtIntoLocalSpaceAgainFollowsEveryMoveAbove)
+{
+    Scene& scene = Load(
+        [](Scene& s)
+        {
+            auto& a = s.CreateObject("a");
+            s.CreateObject("b", &a);
+            s.CreateObject("c", &s.CreateObject("b", &a));
+            s.CreateObject("other").GetTransform().SetLocalPosition({100, 0, 0});
+        });
+    GameObject& a = *scene.Roots()[0];
+    Transform& c = a.GetChild(1).GetChild(0).GetTransform();
+    const Vector3 point{5, 5, 0};
+    const auto local = [&] { return c.InverseTransformPoint(point); };
+    EXPECT_FLOAT_EQ(local().x, 5);
+    // Asked again after each change two levels up, beside, or of the chain itself.
+    a.GetTransform().SetLocalPosition({1, 0, 0});
+    EXPECT_FLOAT_EQ(local().x, 4);
+    a.GetChild(1).GetTransform().SetLocalScale({2, 2, 1});
+    EXPECT_FLOAT_EQ(local().x, 2);
+    a.GetTransform().SetLocalRotation(90);
+    EXPECT_NEAR(local().x, 2.5f, 1e-5);
+    EXPECT_NEAR(local().y, -2, 1e-5);
+    a.GetChild(1).SetParent(scene.Roots()[1]);
+    EXPECT_NEAR(local().x, -47.5f, 1e-5);
+    EXPECT_NEAR(local().y, 2.5f, 1e-5);
+}
+
 } // namespace
