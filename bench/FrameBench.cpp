@@ -152,23 +152,20 @@ void BM_Frame(benchmark::State& state, Tab tab, State stage, const char* scene)
         drawTime += ThreadSeconds() - start;
         drawAllocations += Bench::AllocationCount() - before;
     };
-    // Past the start and the first layouts.
-    for (int i = 0; i < 30; ++i)
+    // Past the start and the first layouts. A late player has opened the fold-outs that start folded, so all of
+    // their contents are drawn and tick: they are opened once they have started, in the first frame.
+    frame();
+    if (!scene && stage == State::LateGame)
+        for (auto* foldout :
+             Engine::SceneManager::ActiveScene().FindObjectsOfType<Corvanta::Utilities::GenericFoldout>(true))
+            if (!foldout->IsExpanded())
+                foldout->ToggleFoldout();
+    for (int i = 1; i < 30; ++i)
         frame();
     if (!scene && Corvanta::SaveData::StaticReferences::LayerTab() != tab)
     {
         state.SkipWithError("the tab did not open");
         return;
-    }
-    // A late player has opened the fold-outs that start folded, so all of their contents are drawn and tick.
-    if (!scene && stage == State::LateGame)
-    {
-        for (auto* foldout :
-             Engine::SceneManager::ActiveScene().FindObjectsOfType<Corvanta::Utilities::GenericFoldout>(true))
-            if (!foldout->IsExpanded())
-                foldout->ToggleFoldout();
-        for (int i = 0; i < 30; ++i)
-            frame();
     }
     const long long before = Bench::AllocationCount();
     drawAllocations = 0;

@@ -1,6 +1,8 @@
 #include "bench/GameSceneBench.h"
 
 #include <exception>
+#include <string>
+#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/DataAssets.h"
@@ -36,7 +38,10 @@ struct GameSceneBench::Fonts
 };
 
 GameSceneBench::GameSceneBench(benchmark::State& state, const char* directoryName, bool windowFonts)
-    : state(state), directory(std::filesystem::temp_directory_path() / directoryName)
+    // Named by the process as well: benchmarks run at the same time on one machine must not share, and remove, one
+    // another's save directory.
+    : state(state),
+      directory(std::filesystem::temp_directory_path() / (directoryName + ("-" + std::to_string(::getpid()))))
 {
     Engine::DataAssets::Clear();
     if (windowFonts)
