@@ -535,8 +535,11 @@ void RichTextParser::Parse(std::string_view text, const RichTextStyle& base, std
     {
         if (text[pos] != '<')
         {
-            ++pos;
-            continue;
+            pos = text.find('<', pos);
+            if (pos == std::string_view::npos)
+            {
+                break;
+            }
         }
         size_t close = text.find('>', pos + 1);
         if (close == std::string_view::npos)
@@ -550,7 +553,10 @@ void RichTextParser::Parse(std::string_view text, const RichTextStyle& base, std
             continue;
         }
         // The characters before the tag take the style in force before it.
-        AppendPlain(out, text.substr(plainStart, pos - plainStart), state.Current());
+        if (pos > plainStart)
+        {
+            AppendPlain(out, text.substr(plainStart, pos - plainStart), state.Current());
+        }
         if (state.Apply(*tag, out))
         {
             plainStart = close + 1;
