@@ -13,6 +13,7 @@
 #include "engine/ui/UiFactory.h"
 #include "scene/TreeShown.h"
 #include "scene/UiKit.h"
+#include "src/EnginesOfExpansionNamespace/EngineWiring.h"
 #include "src/EnginesOfExpansionNamespace/Engines/ChronotonDrill.h"
 #include "src/EnginesOfExpansionNamespace/Engines/EnergyAmplifier.h"
 #include "src/EnginesOfExpansionNamespace/Engines/ResonanceChamber.h"
@@ -194,16 +195,7 @@ void BuildEnginesScreen(SceneContext& context)
     EnginesContent::Apply(Authored("EnergyAmplifier"), amplifier);
     EnginesContent::Apply(Authored("TemporalAccelerator"), accelerator);
     EnginesContent::Apply(Authored("ResonanceChamber"), chamber);
-    driver.timeCore = &core;
-    driver.chronotonDrill = &drill;
-    driver.energyAmplifier = &amplifier;
-    driver.temporalAccelerator = &accelerator;
-    driver.resonanceChamber = &chamber;
-    core.energyAmplifier = &amplifier;
-    core.resonanceChamber = &chamber;
-    drill.resonanceChamber = &chamber;
-    accelerator.timeCore = &core;
-    accelerator.chronotonDrill = &drill;
+    WireEngines(driver, core, drill, amplifier, accelerator, chamber);
 
     UiKit::Foldout foldout = UiKit::MakeFoldout(panel, "Engines.List", "Engines");
     context.RegisterId("Engines.List", *foldout.root);

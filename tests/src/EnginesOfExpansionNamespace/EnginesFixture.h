@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "src/EnginesOfExpansionNamespace/EngineWiring.h"
 #include "src/EnginesOfExpansionNamespace/Engines/ChronotonDrill.h"
 #include "src/EnginesOfExpansionNamespace/Engines/EnergyAmplifier.h"
 #include "src/EnginesOfExpansionNamespace/Engines/ResonanceChamber.h"
@@ -35,22 +36,6 @@ using ::Corvanta::SaveData::SaveData;
 using ::Corvanta::SaveData::StaticReferences;
 using FopRefs = FoundationOfProgressNameSpace::FoundationOfProductionStaticReferences;
 using Refs = EnginesOfExpansionStaticReferences;
-
-// The driver's and the engines' references to each other, as the screen wires them.
-inline void WireEngines(EnginesOfExpansionProductionManager& driver, TimeCore& core, ChronotonDrill& drill,
-                        EnergyAmplifier& amplifier, TemporalAccelerator& accelerator, ResonanceChamber& chamber)
-{
-    driver.timeCore = &core;
-    driver.chronotonDrill = &drill;
-    driver.energyAmplifier = &amplifier;
-    driver.temporalAccelerator = &accelerator;
-    driver.resonanceChamber = &chamber;
-    core.energyAmplifier = &amplifier;
-    core.resonanceChamber = &chamber;
-    drill.resonanceChamber = &chamber;
-    accelerator.timeCore = &core;
-    accelerator.chronotonDrill = &drill;
-}
 
 // The five engines and their driver on a logic root, each with every text, button and bar it writes, on the engines
 // tab with the clock at 1. Values are round: the Time Core costs 100 (ratio 2), the charge engines 10 Chronotons.
