@@ -9,6 +9,8 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTestPointer.h"
 
+#include "tests/engine/ui/CanvasTest.h"
+
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -16,18 +18,9 @@ using namespace Engine;
 namespace
 {
 
-class GraphicTest : public ::testing::Test
+class GraphicTest : public CanvasTest
 {
 protected:
-    void SetUp() override
-    {
-        Application::Reset();
-        Screen::SetSize(1080, 1920);
-        scene = &SceneManager::ActiveScene();
-        canvas = &UiFactory::CreateCanvas(*scene);
-    }
-    void TearDown() override { Application::Reset(); }
-
     Image& SizedImage(Vector2 size)
     {
         Image& image = UiFactory::CreateImage(*canvas, "Image", Color{});
@@ -36,9 +29,6 @@ protected:
         rect.SetSizeDelta(size);
         return image;
     }
-
-    Scene* scene = nullptr;
-    GameObject* canvas = nullptr;
 };
 
 // The x of every vertex, rounded, in order.

@@ -7,6 +7,8 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRenderer.h"
 
+#include "tests/engine/ui/CanvasTest.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,15 +21,12 @@ namespace
 {
 
 // A canvas holding a panel (with a group) that holds a square and a text, and a second square after the panel.
-class UiRendererTest : public ::testing::Test
+class UiRendererTest : public CanvasTest
 {
 protected:
     void SetUp() override
     {
-        Application::Reset();
-        Screen::SetSize(1080, 1920);
-        scene = &SceneManager::ActiveScene();
-        canvas = &UiFactory::CreateCanvas(*scene);
+        CanvasTest::SetUp();
         panel = &UiFactory::CreateImage(*canvas, "Panel", Color{0.1f, 0.1f, 0.1f, 1});
         Place(panel->GetGameObject(), {0, 0}, {600, 400});
         group = &panel->GetGameObject().AddComponent<CanvasGroup>();
@@ -38,7 +37,6 @@ protected:
         other = &UiFactory::CreateImage(*canvas, "Other", Color{0.3f, 0.3f, 0.3f, 1});
         Place(other->GetGameObject(), {0, -500}, {100, 100});
     }
-    void TearDown() override { Application::Reset(); }
 
     static void Place(GameObject& object, Vector2 position, Vector2 size)
     {
@@ -84,8 +82,6 @@ protected:
         return out;
     }
 
-    Scene* scene = nullptr;
-    GameObject* canvas = nullptr;
     Image* panel = nullptr;
     CanvasGroup* group = nullptr;
     Image* square = nullptr;

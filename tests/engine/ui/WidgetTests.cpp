@@ -14,6 +14,8 @@
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTestPointer.h"
 
+#include "tests/engine/ui/CanvasTest.h"
+
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -22,23 +24,16 @@ using Pointer = UiTestPointer;
 namespace
 {
 
-class WidgetTest : public ::testing::Test
+class WidgetTest : public CanvasTest
 {
 protected:
     void SetUp() override
     {
-        Application::Reset();
-        Screen::SetSize(1080, 1920);
-        scene = &SceneManager::ActiveScene();
-        canvas = &UiFactory::CreateCanvas(*scene);
+        CanvasTest::SetUp();
         UiFactory::CreateEventSystem(*scene);
     }
-    void TearDown() override { Application::Reset(); }
 
     static RectTransform& RectOf(Component& c) { return UiFactory::RectOf(c.GetGameObject()); }
-
-    Scene* scene = nullptr;
-    GameObject* canvas = nullptr;
 };
 
 // A component that counts clicks, bound as a scene would bind it.
