@@ -105,11 +105,11 @@ void Text::Changed()
     SetLayoutDirty();
 }
 
-void Text::SetText(std::string value)
+void Text::SetText(std::string_view value)
 {
     if (text != value)
     {
-        text = std::move(value);
+        text.assign(value);
         Changed();
     }
 }

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine
@@ -25,7 +26,8 @@ public:
     Text(const Text& other);
 
     const std::string& GetText() const { return text; }
-    void SetText(std::string value);
+    // Copied into the text's own storage, which keeps its capacity: a ticking value allocates nothing here.
+    void SetText(std::string_view value);
 
     float FontSize() const { return fontSize; }
     void SetFontSize(float value);
