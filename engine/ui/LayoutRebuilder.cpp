@@ -21,6 +21,38 @@ std::vector<Ref<RectTransform>>& Pending()
 
 RectTransform* currentRoot = nullptr;
 
+struct Waiting
+{
+    Ref<Component> owner;
+    ILayoutWaiter* waiter;
+};
+
+std::vector<Waiting>& WaitingList()
+{
+    static std::vector<Waiting> waiting;
+    return waiting;
+}
+
+void SettleWaiting()
+{
+    auto& waiting = WaitingList();
+    const std::size_t count = waiting.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const Waiting entry = waiting[i];
+        if (entry.owner && !entry.waiter->SettleIfInSight())
+        {
+            waiting[kept++] = entry;
+        }
+    }
+    for (std::size_t i = count; i < waiting.size(); ++i) // began waiting while others settled
+    {
+        waiting[kept++] = waiting[i];
+    }
+    waiting.resize(kept);
+}
+
 template <class T> bool HasEnabled(const GameObject& object)
 {
     const auto found = object.ComponentsOf<T>();
@@ -248,8 +280,14 @@ void LayoutRebuilder::RebuildPending()
     // itself is left for the next frame instead of looping forever.
     static std::vector<Ref<RectTransform>> batch;
     static std::vector<RectTransform*> roots;
-    for (int round = 0; round < 4 && !Pending().empty(); ++round)
+    for (int round = 0; round < 4; ++round)
     {
+        // Before each round: a round may have moved a waiting element into sight.
+        SettleWaiting();
+        if (Pending().empty())
+        {
+            break;
+        }
         batch.clear();
         batch.swap(Pending());
         roots.clear();
@@ -283,6 +321,24 @@ int LayoutRebuilder::PendingCount()
 void LayoutRebuilder::ClearPending()
 {
     Pending().clear();
+    for (Waiting& waiting : WaitingList())
+    {
+        if (waiting.owner)
+        {
+            waiting.waiter->StopWaiting();
+        }
+    }
+    WaitingList().clear();
+}
+
+void LayoutRebuilder::WaitOutOfSight(Component& owner, ILayoutWaiter& waiter)
+{
+    WaitingList().push_back({Ref<Component>(&owner), &waiter});
+}
+
+int LayoutRebuilder::WaitingCount()
+{
+    return static_cast<int>(WaitingList().size());
 }
 
 } // namespace Engine

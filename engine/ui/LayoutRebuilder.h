@@ -7,6 +7,20 @@
 namespace Engine
 {
 
+class Component;
+
+// An element whose sizes changed where no change of size can show (below a scrolled view, see
+// ScrollRect::LiesBelowView): it leaves the comparison with what its group last read until it may come into sight.
+class ILayoutWaiter
+{
+public:
+    virtual ~ILayoutWaiter() = default;
+    // True when the element no longer waits (it settled its sizes, or it is gone from sight for good).
+    virtual bool SettleIfInSight() = 0;
+    // The list forgets the element without settling it.
+    virtual void StopWaiting() = 0;
+};
+
 class LayoutRebuilder
 {
 public:
@@ -25,6 +39,11 @@ public:
     static void Rebuild(RectTransform& root);
     static int PendingCount();
     static void ClearPending();
+
+    // Asked again before every rebuild, so it settles in the frame it may come into sight, before drawing or
+    // hit-testing. owner holds waiter; a destroyed owner drops out.
+    static void WaitOutOfSight(Component& owner, ILayoutWaiter& waiter);
+    static int WaitingCount();
 };
 
 } // namespace Engine

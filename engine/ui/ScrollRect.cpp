@@ -4,8 +4,12 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -332,6 +336,78 @@ void ScrollRect::OnScroll(PointerEventData& eventData)
     }
     SetContentAnchoredPosition(position);
     UpdateBounds();
+}
+
+namespace
+{
+
+template <class T> const T* EnabledOn(const GameObject& object)
+{
+    const T* found = object.GetComponent<T>();
+    return found && found->IsActiveAndEnabled() ? found : nullptr;
+}
+
+bool FromTheTop(TextAnchor alignment)
+{
+    return alignment == TextAnchor::UpperLeft || alignment == TextAnchor::UpperCenter ||
+           alignment == TextAnchor::UpperRight;
+}
+
+} // namespace
+
+bool ScrollRect::LiesBelowView(const RectTransform& rect)
+{
+    const GameObject& object = rect.GetGameObject();
+    const ScrollRect* scroll = nullptr;
+    for (const GameObject* g = object.Parent(); g && !scroll; g = g->Parent())
+    {
+        scroll = g->GetComponent<ScrollRect>();
+    }
+    const RectTransform* contentRect = scroll ? scroll->content.Get() : nullptr;
+    const RectTransform* view = scroll ? scroll->ViewRect() : nullptr;
+    if (!contentRect || !view || !scroll->IsActiveAndEnabled() || scroll->horizontal || &rect == contentRect ||
+        !object.IsChildOf(contentRect->GetGameObject()))
+    {
+        return false;
+    }
+    const ContentSizeFitter* fitter = EnabledOn<ContentSizeFitter>(contentRect->GetGameObject());
+    if (contentRect->Pivot().y != 1 || contentRect->AnchorMin().y != contentRect->AnchorMax().y || !fitter ||
+        fitter->VerticalFit() != ContentSizeFitter::FitMode::PreferredSize)
+    {
+        return false;
+    }
+    const float viewBottom = view->WorldRect().YMin();
+    if (rect.WorldRect().YMax() >= viewBottom || EnabledOn<ContentSizeFitter>(object))
+    {
+        return false; // in sight, or it sizes itself about its pivot
+    }
+    for (const RectTransform* x = &rect; x != contentRect;)
+    {
+        const RectTransform* parent = x->ParentRectTransform();
+        if (!parent || (x != &rect && EnabledOn<ContentSizeFitter>(x->GetGameObject())))
+        {
+            return false;
+        }
+        const GameObject& above = parent->GetGameObject();
+        const LayoutGroup* group = EnabledOn<LayoutGroup>(above);
+        if (!group)
+        {
+            return parent != contentRect; // nothing above reads its sizes
+        }
+        if (parent->WorldRect().YMax() >= viewBottom)
+        {
+            // In sight: a later child moves only the children after it when the group stacks from the top and gives
+            // each child what it needs, no more (so no share of spare height changes hands).
+            const VerticalLayoutGroup* stack = EnabledOn<VerticalLayoutGroup>(above);
+            if (!stack || !FromTheTop(stack->ChildAlignment()) ||
+                std::fabs(parent->GetRect().height - stack->PreferredHeight()) > 0.5f)
+            {
+                return false;
+            }
+        }
+        x = parent;
+    }
+    return true;
 }
 
 void ScrollRect::LateUpdate()

@@ -4,6 +4,7 @@
 #include "engine/ui/ApproximateTextMeasurer.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +87,21 @@ void Text::Changed()
     {
         return;
     }
+    // Out of sight below a scrolled view its new sizes can move nothing in sight: they are compared once it may
+    // come into sight (a long list of ticking rows lays out only the rows on screen).
+    if (waiting.on)
+    {
+        return;
+    }
+    if (RectTransform* rect = GetRectTransform(); rect && rect->LastLayoutInputs().known[0] &&
+                                                  rect->LastLayoutInputs().known[1] && ScrollRect::LiesBelowView(*rect))
+    {
+        waiting.on = true;
+        waiting.stamp = rect->NoteWorldStamp();
+        waiting.hierarchy = GameObject::HierarchyVersion();
+        LayoutRebuilder::WaitOutOfSight(*this, *this);
+        return;
+    }
     switch (CompareLaidOutSizes())
     {
     case LaidOut::Kept:
@@ -103,6 +119,33 @@ void Text::Changed()
         return;
     }
     SetLayoutDirty();
+}
+
+bool Text::SettleIfInSight()
+{
+    if (!HasGameObject() || !GetGameObject().ActiveInHierarchy())
+    {
+        waiting.on = false; // asks for layout when it shows again
+        return true;
+    }
+    const RectTransform* rect = GetRectTransform();
+    // Nothing above it moved or changed its rect, and nothing was added or removed: still out of sight.
+    if (rect && waiting.stamp == rect->NoteWorldStamp() && waiting.hierarchy == GameObject::HierarchyVersion())
+    {
+        return false;
+    }
+    if (rect && ScrollRect::LiesBelowView(*rect))
+    {
+        waiting.stamp = rect->NoteWorldStamp();
+        waiting.hierarchy = GameObject::HierarchyVersion();
+        return false;
+    }
+    waiting.on = false;
+    if (CompareLaidOutSizes() != LaidOut::Kept)
+    {
+        SetLayoutDirty();
+    }
+    return true;
 }
 
 void Text::SetText(std::string_view value)

@@ -6,6 +6,7 @@
 
 #include "engine/ui/DrawList.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/MaskableGraphic.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextAnchor.h"
@@ -19,7 +20,7 @@
 namespace Engine
 {
 
-class Text : public Cloneable<Text, MaskableGraphic>, public ILayoutElement
+class Text : public Cloneable<Text, MaskableGraphic>, public ILayoutElement, public ILayoutWaiter
 {
 public:
     Text() = default;
@@ -78,6 +79,9 @@ public:
     static void SetMeasurer(const ITextMeasurer* measurer);
     static const ITextMeasurer& Measurer();
 
+    bool SettleIfInSight() override;
+    void StopWaiting() override { waiting.on = false; }
+
 protected:
     void OnPopulateMesh(VertexHelper& vh) override { vh.Clear(); }
 
@@ -128,6 +132,17 @@ private:
     };
     mutable Preferred preferredWidth;
     mutable Preferred preferredHeight;
+    // In the rebuilder's waiting list; a copy starts out of it.
+    struct WaitFlag
+    {
+        bool on = false;
+        std::uint32_t stamp = 0;     // the rect's world stamp when it was last found out of sight
+        std::uint64_t hierarchy = 0; // and the hierarchy's version then
+        WaitFlag() = default;
+        WaitFlag(const WaitFlag&) {}
+        WaitFlag& operator=(const WaitFlag&) { return *this; }
+    };
+    WaitFlag waiting;
 };
 
 } // namespace Engine

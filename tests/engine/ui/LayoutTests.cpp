@@ -9,10 +9,16 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 
@@ -402,4 +408,152 @@ TEST_F(LayoutTest, TextPrefersTheSizeOfItsWholeText)
         EXPECT_FLOAT_EQ(text.PreferredHeight(), c.preferredHeight);
         EXPECT_FLOAT_EQ(text.PreferredWidth(), c.preferredWidth);
     }
+}
+
+namespace
+{
+
+// A scroll view listing rows of one ticking text each, the way the game lists its buildings: 400 units of view over
+// about 650 of rows.
+struct TickingList
+{
+    ScrollRect* scroll = nullptr;
+    std::vector<GameObject*> rows;
+    std::vector<Text*> texts;
+
+    RectTransform& Content() const { return *scroll->Content(); }
+    Rect View() const { return scroll->Viewport()->WorldRect(); }
+
+    // Every row and text in sight, where the rebuild from the whole content puts it. Changes out of sight are laid
+    // out by that rebuild too, so a change that should have moved something in sight shows here.
+    void ExpectInSightAsLaidOutWhole(const char* label) const
+    {
+        std::vector<std::pair<const RectTransform*, Rect>> seen;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for (const GameObject* object : {rows[i], &texts[i]->GetGameObject()})
+            {
+                const auto& rect = static_cast<const RectTransform&>(object->GetTransform());
+                if (rect.WorldRect().Overlaps(View()))
+                    seen.emplace_back(&rect, rect.WorldRect());
+            }
+        ASSERT_FALSE(seen.empty()) << label;
+        LayoutRebuilder::ForceRebuildLayoutImmediate(Content());
+        for (const auto& [rect, before] : seen)
+            EXPECT_EQ(rect->WorldRect(), before) << label << ": " << rect->GetGameObject().Name();
+    }
+};
+
+TickingList MakeTickingList(GameObject& canvas)
+{
+    TickingList list;
+    list.scroll = &UiFactory::CreateScrollView(canvas, "List");
+    auto& rect = static_cast<RectTransform&>(list.scroll->GetGameObject().GetTransform());
+    rect.SetAnchors({0, 1}, {0, 1});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta({300, 400});
+    list.scroll->SetInertia(false);
+    for (int i = 0; i < 12; ++i)
+    {
+        GameObject& row = UiFactory::CreateRect(list.Content().GetGameObject(), "Row " + std::to_string(i));
+        auto& group = row.AddComponent<VerticalLayoutGroup>();
+        group.SetChildForceExpandHeight(false);
+        GameObject& label = UiFactory::CreateRect(row, "Text " + std::to_string(i));
+        Text& text = label.AddComponent<Text>();
+        text.SetFontSize(30);
+        text.SetText("12");
+        auto& element = label.AddComponent<LayoutElement>();
+        element.SetPreferredWidth(0);
+        element.SetFlexibleWidth(1);
+        list.rows.push_back(&row);
+        list.texts.push_back(&text);
+    }
+    return list;
+}
+
+constexpr const char* TwoLines = "12 Nova Cores and Quantum Seeds and Stellar Particles";
+
+} // namespace
+
+// A text that grows out of sight below a scrolled view waits, and takes its room once it may be seen; everywhere
+// else the change is laid out at once, so nothing in sight is ever out of place.
+TEST_F(LayoutTest, ATextOutOfSightBelowAScrolledViewWaitsUntilItMayBeSeen)
+{
+    struct Case
+    {
+        const char* name;
+        void (*arrange)(TickingList&);
+        int row;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"below the view", [](TickingList&) {}, 10, true},
+        {"in the view", [](TickingList&) {}, 1, false},
+        {"across the view's bottom edge", [](TickingList&) {}, 7, false},
+        {"above the view",
+         [](TickingList& l) {
+             l.Content().SetAnchoredPosition({0, 200});
+         },
+         1, false},
+        {"content that grows upwards",
+         [](TickingList& l)
+         {
+             l.Content().SetPivot({0.5f, 0});
+             l.Content().SetAnchoredPosition({0, -l.Content().GetRect().height});
+         },
+         10, false},
+        {"rows sharing the content's spare height",
+         [](TickingList& l)
+         {
+             l.Content().GetComponent<ContentSizeFitter>()->SetEnabled(false);
+             l.Content().SetSizeDelta({0, 1200});
+             l.Content().GetComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(true);
+         },
+         10, false},
+    };
+    for (const Case& c : cases)
+    {
+        SetUp();
+        TickingList list = MakeTickingList(*canvas);
+        Canvas::ForceUpdateCanvases(*scene);
+        c.arrange(list);
+        Canvas::ForceUpdateCanvases(*scene);
+        list.texts[static_cast<std::size_t>(c.row)]->SetText(TwoLines);
+        EXPECT_EQ(LayoutRebuilder::WaitingCount(), c.waits ? 1 : 0) << c.name;
+        Canvas::ForceUpdateCanvases(*scene);
+        list.ExpectInSightAsLaidOutWhole(c.name);
+    }
+}
+
+// Scrolled into sight, a waiting text is laid out before the frame is drawn: its row has its new height.
+TEST_F(LayoutTest, AWaitingTextTakesItsRoomWhenScrolledIntoSight)
+{
+    TickingList list = MakeTickingList(*canvas);
+    Canvas::ForceUpdateCanvases(*scene);
+    Text& text = *list.texts[10];
+    const auto& row = static_cast<RectTransform&>(list.rows[10]->GetTransform());
+    const float oneLine = row.GetRect().height;
+    text.SetText(TwoLines);
+    text.SetText(std::string(TwoLines) + " and more");
+    ASSERT_EQ(LayoutRebuilder::WaitingCount(), 1) << "waits once, however often it changes";
+    Canvas::ForceUpdateCanvases(*scene);
+    EXPECT_EQ(row.GetRect().height, oneLine) << "nothing laid out out of sight";
+
+    list.Content().SetAnchoredPosition({0, 250});
+    Canvas::ForceUpdateCanvases(*scene);
+    EXPECT_EQ(LayoutRebuilder::WaitingCount(), 0);
+    EXPECT_GT(row.GetRect().height, oneLine);
+    list.ExpectInSightAsLaidOutWhole("scrolled");
+
+    // Hidden while it waits, it leaves the list and is laid out when it shows again.
+    list.Content().SetAnchoredPosition({0, 0});
+    Canvas::ForceUpdateCanvases(*scene);
+    list.texts[11]->SetText(TwoLines);
+    ASSERT_EQ(LayoutRebuilder::WaitingCount(), 1);
+    list.rows[11]->SetActive(false);
+    Canvas::ForceUpdateCanvases(*scene);
+    EXPECT_EQ(LayoutRebuilder::WaitingCount(), 0);
+    list.rows[11]->SetActive(true);
+    list.Content().SetAnchoredPosition({0, 300});
+    Canvas::ForceUpdateCanvases(*scene);
+    list.ExpectInSightAsLaidOutWhole("shown again");
 }
