@@ -9,8 +9,7 @@
 namespace Engine
 {
 
-float LayoutUtility::GetLayoutProperty(const RectTransform& rect,
-                                       const std::function<float(const ILayoutElement&)>& property, float defaultValue)
+float LayoutUtility::GetLayoutProperty(const RectTransform& rect, Property property, float defaultValue)
 {
     // The highest priority that gives a value wins, the largest value among equals. Priorities are asked from the
     // top down, so an element that another overrides is never measured (a text whose row gives its width is not
@@ -42,7 +41,7 @@ float LayoutUtility::GetLayoutProperty(const RectTransform& rect,
             {
                 continue;
             }
-            const float candidate = property(*elements[i]);
+            const float candidate = (elements[i]->*property)();
             if (candidate >= 0 && (!found || candidate > value))
             {
                 value = candidate;
@@ -59,38 +58,32 @@ float LayoutUtility::GetLayoutProperty(const RectTransform& rect,
 
 float LayoutUtility::GetMinWidth(const RectTransform& rect)
 {
-    return GetLayoutProperty(
-        rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0);
+    return GetLayoutProperty(rect, &ILayoutElement::MinWidth, 0);
 }
 
 float LayoutUtility::GetPreferredWidth(const RectTransform& rect)
 {
-    return std::max(GetMinWidth(rect), GetLayoutProperty(
-                                           rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0));
+    return std::max(GetMinWidth(rect), GetLayoutProperty(rect, &ILayoutElement::PreferredWidth, 0));
 }
 
 float LayoutUtility::GetFlexibleWidth(const RectTransform& rect)
 {
-    return GetLayoutProperty(
-        rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0);
+    return GetLayoutProperty(rect, &ILayoutElement::FlexibleWidth, 0);
 }
 
 float LayoutUtility::GetMinHeight(const RectTransform& rect)
 {
-    return GetLayoutProperty(
-        rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
+    return GetLayoutProperty(rect, &ILayoutElement::MinHeight, 0);
 }
 
 float LayoutUtility::GetPreferredHeight(const RectTransform& rect)
 {
-    return std::max(GetMinHeight(rect), GetLayoutProperty(
-                                            rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0));
+    return std::max(GetMinHeight(rect), GetLayoutProperty(rect, &ILayoutElement::PreferredHeight, 0));
 }
 
 float LayoutUtility::GetFlexibleHeight(const RectTransform& rect)
 {
-    return GetLayoutProperty(
-        rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
+    return GetLayoutProperty(rect, &ILayoutElement::FlexibleHeight, 0);
 }
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, RectTransform::Axis axis)

@@ -2,8 +2,6 @@
 
 #include "engine/ui/RectTransform.h"
 
-#include <functional>
-
 namespace Engine
 {
 
@@ -24,8 +22,9 @@ public:
     static float GetPreferredHeight(const RectTransform& rect);
     static float GetFlexibleHeight(const RectTransform& rect);
 
-    static float GetLayoutProperty(const RectTransform& rect,
-                                   const std::function<float(const ILayoutElement&)>& property, float defaultValue);
+    // One of ILayoutElement's sizes (e.g. &ILayoutElement::MinWidth), combined over the object's elements.
+    using Property = float (ILayoutElement::*)() const;
+    static float GetLayoutProperty(const RectTransform& rect, Property property, float defaultValue);
 };
 
 } // namespace Engine
