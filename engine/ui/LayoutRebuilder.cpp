@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutUtility.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace Engine
@@ -25,6 +26,9 @@ struct Waiting
 {
     Ref<Component> owner;
     ILayoutWaiter* waiter;
+    const RectTransform* rect; // the owner's, alive while it is
+    std::uint32_t stamp;       // rect's world stamp when it was last found out of sight
+    std::uint64_t hierarchy;   // the hierarchy's version then
 };
 
 std::vector<Waiting>& WaitingList()
@@ -36,15 +40,35 @@ std::vector<Waiting>& WaitingList()
 void SettleWaiting()
 {
     auto& waiting = WaitingList();
+    // Nothing moved, turned, resized or changed place in any hierarchy: every waiter is where it was.
+    static std::uint64_t transforms = 0;
+    static std::uint64_t hierarchy = 0;
+    if (waiting.empty() || (transforms == Transform::Version() && hierarchy == GameObject::HierarchyVersion()))
+    {
+        return;
+    }
+    transforms = Transform::Version();
+    hierarchy = GameObject::HierarchyVersion();
     const std::size_t count = waiting.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i)
     {
-        const Waiting entry = waiting[i];
-        if (entry.owner && !entry.waiter->SettleIfInSight())
+        Waiting entry = waiting[i];
+        if (!entry.owner)
         {
-            waiting[kept++] = entry;
+            continue;
         }
+        // Nothing above it changed: it is still where it was found out of sight.
+        if (entry.stamp != entry.rect->NoteWorldStamp() || entry.hierarchy != hierarchy)
+        {
+            if (entry.waiter->SettleIfInSight())
+            {
+                continue;
+            }
+            entry.stamp = entry.rect->NoteWorldStamp();
+            entry.hierarchy = hierarchy;
+        }
+        waiting[kept++] = entry;
     }
     for (std::size_t i = count; i < waiting.size(); ++i) // began waiting while others settled
     {
@@ -331,9 +355,10 @@ void LayoutRebuilder::ClearPending()
     WaitingList().clear();
 }
 
-void LayoutRebuilder::WaitOutOfSight(Component& owner, ILayoutWaiter& waiter)
+void LayoutRebuilder::WaitOutOfSight(Component& owner, ILayoutWaiter& waiter, const RectTransform& rect)
 {
-    WaitingList().push_back({Ref<Component>(&owner), &waiter});
+    WaitingList().push_back(
+        {Ref<Component>(&owner), &waiter, &rect, rect.NoteWorldStamp(), GameObject::HierarchyVersion()});
 }
 
 int LayoutRebuilder::WaitingCount()

@@ -15,7 +15,7 @@ class ILayoutWaiter
 {
 public:
     virtual ~ILayoutWaiter() = default;
-    // True when the element no longer waits (it settled its sizes, or it is gone from sight for good).
+    // True when the element no longer waits (it settled its sizes, or it is hidden and lays out when shown).
     virtual bool SettleIfInSight() = 0;
     // The list forgets the element without settling it.
     virtual void StopWaiting() = 0;
@@ -40,9 +40,10 @@ public:
     static int PendingCount();
     static void ClearPending();
 
-    // Asked again before every rebuild, so it settles in the frame it may come into sight, before drawing or
-    // hit-testing. owner holds waiter; a destroyed owner drops out.
-    static void WaitOutOfSight(Component& owner, ILayoutWaiter& waiter);
+    // Asked again before a rebuild once anything above rect moved or the hierarchy changed, so it settles in the
+    // frame it may come into sight, before drawing or hit-testing. owner holds waiter and rect; a destroyed owner
+    // drops out.
+    static void WaitOutOfSight(Component& owner, ILayoutWaiter& waiter, const RectTransform& rect);
     static int WaitingCount();
 };
 

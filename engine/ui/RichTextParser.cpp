@@ -204,7 +204,14 @@ int HexDigit(char c)
 class Elements
 {
 public:
-    explicit Elements(std::vector<RichTextElement>& storage) : storage(storage) {}
+    explicit Elements(std::vector<RichTextElement>& storage, std::vector<RichTextRun>* runs = nullptr)
+        : storage(storage), runs(runs)
+    {
+        if (runs)
+        {
+            runs->clear();
+        }
+    }
 
     RichTextElement& Add(RichTextElementType type, const RichTextStyle& style)
     {
@@ -224,9 +231,18 @@ public:
     void DropLast() { --count; }
     RichTextElement* Last() { return count > 0 ? &storage[count - 1] : nullptr; }
     void Finish() { storage.resize(count); }
+    // The last element took chars from offset on, read from source in the text.
+    void NoteRun(std::size_t offset, std::size_t source, std::size_t length)
+    {
+        if (runs)
+        {
+            runs->push_back({count - 1, offset, source, length});
+        }
+    }
 
 private:
     std::vector<RichTextElement>& storage;
+    std::vector<RichTextRun>* runs;
     std::size_t count = 0;
 };
 
@@ -477,7 +493,7 @@ private:
     std::vector<RichTextLength>& shakes;
 };
 
-void AppendText(Elements& out, std::string_view chars, const RichTextStyle& style)
+void AppendText(Elements& out, std::string_view chars, std::size_t source, const RichTextStyle& style)
 {
     if (chars.empty())
     {
@@ -486,10 +502,12 @@ void AppendText(Elements& out, std::string_view chars, const RichTextStyle& styl
     RichTextElement* last = out.Last();
     if (last && last->type == RichTextElementType::Text && last->style == style)
     {
+        out.NoteRun(last->text.size(), source, chars.size());
         last->text.append(chars);
         return;
     }
     out.Add(RichTextElementType::Text, style).text.assign(chars);
+    out.NoteRun(0, source, chars.size());
 }
 
 void AppendLineBreak(Elements& out, const RichTextStyle& style)
@@ -498,14 +516,14 @@ void AppendLineBreak(Elements& out, const RichTextStyle& style)
 }
 
 // Plain characters: line feeds become breaks, carriage returns vanish.
-void AppendPlain(Elements& out, std::string_view chars, const RichTextStyle& style)
+void AppendPlain(Elements& out, std::string_view chars, std::size_t source, const RichTextStyle& style)
 {
     size_t start = 0;
     for (size_t i = 0; i < chars.size(); ++i)
     {
         if (chars[i] == '\n' || chars[i] == '\r')
         {
-            AppendText(out, chars.substr(start, i - start), style);
+            AppendText(out, chars.substr(start, i - start), source + start, style);
             if (chars[i] == '\n')
             {
                 AppendLineBreak(out, style);
@@ -513,7 +531,7 @@ void AppendPlain(Elements& out, std::string_view chars, const RichTextStyle& sty
             start = i + 1;
         }
     }
-    AppendText(out, chars.substr(start), style);
+    AppendText(out, chars.substr(start), source + start, style);
 }
 
 } // namespace
@@ -525,9 +543,10 @@ std::vector<RichTextElement> RichTextParser::Parse(std::string_view text, const 
     return out;
 }
 
-void RichTextParser::Parse(std::string_view text, const RichTextStyle& base, std::vector<RichTextElement>& elements)
+void RichTextParser::Parse(std::string_view text, const RichTextStyle& base, std::vector<RichTextElement>& elements,
+                           std::vector<RichTextRun>* runs)
 {
-    Elements out(elements);
+    Elements out(elements, runs);
     StyleState state(base, SharedSpans());
     size_t pos = 0;
     size_t plainStart = 0;
@@ -555,7 +574,7 @@ void RichTextParser::Parse(std::string_view text, const RichTextStyle& base, std
         // The characters before the tag take the style in force before it.
         if (pos > plainStart)
         {
-            AppendPlain(out, text.substr(plainStart, pos - plainStart), state.Current());
+            AppendPlain(out, text.substr(plainStart, pos - plainStart), plainStart, state.Current());
         }
         if (state.Apply(*tag, out))
         {
@@ -567,8 +586,67 @@ void RichTextParser::Parse(std::string_view text, const RichTextStyle& base, std
         }
         pos = close + 1;
     }
-    AppendPlain(out, text.substr(plainStart), state.Current());
+    AppendPlain(out, text.substr(plainStart), plainStart, state.Current());
     out.Finish();
+}
+
+bool RichTextParser::Patch(std::string_view before, std::string_view after, std::vector<RichTextElement>& elements,
+                           std::vector<RichTextRun>& runs)
+{
+    std::size_t prefix = 0;
+    const std::size_t shorter = std::min(before.size(), after.size());
+    while (prefix < shorter && before[prefix] == after[prefix])
+    {
+        ++prefix;
+    }
+    std::size_t suffix = 0;
+    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+    {
+        ++suffix;
+    }
+    const std::string_view removed = before.substr(prefix, before.size() - prefix - suffix);
+    const std::string_view added = after.substr(prefix, after.size() - prefix - suffix);
+    // Only characters that cannot open, close or break anything, outside every tag: the pieces stay as they are.
+    constexpr std::string_view Structural = "<>\n\r";
+    if (removed.find_first_of(Structural) != std::string_view::npos ||
+        added.find_first_of(Structural) != std::string_view::npos)
+    {
+        return false;
+    }
+    if (prefix > 0)
+    {
+        const std::size_t bracket = before.find_last_of("<>", prefix - 1);
+        if (bracket != std::string_view::npos && before[bracket] == '<')
+        {
+            return false; // inside a tag, or after a '<' shown as itself
+        }
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i)
+    {
+        RichTextRun& run = runs[i];
+        if (prefix < run.source || prefix + removed.size() > run.source + run.length)
+        {
+            continue;
+        }
+        if (run.length - removed.size() + added.size() == 0)
+        {
+            return false; // the run would vanish, and its piece with it
+        }
+        elements[run.element].text.replace(run.offset + (prefix - run.source), removed.size(), added);
+        const std::ptrdiff_t delta =
+            static_cast<std::ptrdiff_t>(added.size()) - static_cast<std::ptrdiff_t>(removed.size());
+        run.length = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(run.length) + delta);
+        for (std::size_t j = i + 1; j < runs.size(); ++j)
+        {
+            runs[j].source = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(runs[j].source) + delta);
+            if (runs[j].element == run.element)
+            {
+                runs[j].offset = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(runs[j].offset) + delta);
+            }
+        }
+        return true;
+    }
+    return false;
 }
 
 std::vector<RichTextElement> RichTextParser::Plain(std::string_view text, const RichTextStyle& base)
@@ -581,7 +659,7 @@ std::vector<RichTextElement> RichTextParser::Plain(std::string_view text, const 
 void RichTextParser::Plain(std::string_view text, const RichTextStyle& base, std::vector<RichTextElement>& elements)
 {
     Elements out(elements);
-    AppendPlain(out, text, base);
+    AppendPlain(out, text, 0, base);
     out.Finish();
 }
 

@@ -62,6 +62,18 @@ struct RichTextElement
     bool operator==(const RichTextElement&) const = default;
 };
 
+// Where a run of plain characters went: into element's text from offset on, length bytes read from source in the
+// text. A merged piece holds several runs.
+struct RichTextRun
+{
+    std::size_t element = 0;
+    std::size_t offset = 0;
+    std::size_t source = 0;
+    std::size_t length = 0;
+
+    bool operator==(const RichTextRun&) const = default;
+};
+
 class RichTextParser
 {
 public:
@@ -70,7 +82,13 @@ public:
     // Same pieces without interpreting tags (rich text off): only line breaks are split out.
     static std::vector<RichTextElement> Plain(std::string_view text, const RichTextStyle& base);
     // The same into out, over the elements it held (their storage is reused).
-    static void Parse(std::string_view text, const RichTextStyle& base, std::vector<RichTextElement>& out);
+    // runs, when given, records where the plain characters went, for Patch.
+    static void Parse(std::string_view text, const RichTextStyle& base, std::vector<RichTextElement>& out,
+                      std::vector<RichTextRun>* runs = nullptr);
+    // Brings the pieces and runs parsed from before up to after, when the two differ only in plain characters inside
+    // one run (a ticking number); false, with nothing changed, when after must be parsed afresh.
+    static bool Patch(std::string_view before, std::string_view after, std::vector<RichTextElement>& elements,
+                      std::vector<RichTextRun>& runs);
     static void Plain(std::string_view text, const RichTextStyle& base, std::vector<RichTextElement>& out);
 
     // "#RRGGBB", "#RRGGBBAA", "#RGB", "#RGBA" or a few colour names.

@@ -355,31 +355,38 @@ bool FromTheTop(TextAnchor alignment)
 
 } // namespace
 
-bool ScrollRect::LiesBelowView(const RectTransform& rect)
+ScrollRect* ScrollRect::Around(const RectTransform& rect)
 {
-    const GameObject& object = rect.GetGameObject();
-    const ScrollRect* scroll = nullptr;
-    for (const GameObject* g = object.Parent(); g && !scroll; g = g->Parent())
+    for (const GameObject* g = rect.GetGameObject().Parent(); g; g = g->Parent())
     {
-        scroll = g->GetComponent<ScrollRect>();
+        if (ScrollRect* scroll = g->GetComponent<ScrollRect>())
+        {
+            return scroll;
+        }
     }
-    const RectTransform* contentRect = scroll ? scroll->content.Get() : nullptr;
-    const RectTransform* view = scroll ? scroll->ViewRect() : nullptr;
-    if (!contentRect || !view || !scroll->IsActiveAndEnabled() || scroll->horizontal || &rect == contentRect ||
-        !object.IsChildOf(contentRect->GetGameObject()))
-    {
-        return false;
-    }
-    const ContentSizeFitter* fitter = EnabledOn<ContentSizeFitter>(contentRect->GetGameObject());
-    if (contentRect->Pivot().y != 1 || contentRect->AnchorMin().y != contentRect->AnchorMax().y || !fitter ||
-        fitter->VerticalFit() != ContentSizeFitter::FitMode::PreferredSize)
+    return nullptr;
+}
+
+bool ScrollRect::LiesBelowView(const RectTransform& rect) const
+{
+    const RectTransform* contentRect = content.Get();
+    const RectTransform* view = ViewRect();
+    if (!contentRect || !view || horizontal || &rect == contentRect)
     {
         return false;
     }
     const float viewBottom = view->WorldRect().YMin();
-    if (rect.WorldRect().YMax() >= viewBottom || EnabledOn<ContentSizeFitter>(object))
+    const GameObject& object = rect.GetGameObject();
+    if (rect.WorldRect().YMax() >= viewBottom || !IsActiveAndEnabled() ||
+        !object.IsChildOf(contentRect->GetGameObject()))
     {
-        return false; // in sight, or it sizes itself about its pivot
+        return false; // in sight, or not in this view's content
+    }
+    const ContentSizeFitter* fitter = EnabledOn<ContentSizeFitter>(contentRect->GetGameObject());
+    if (contentRect->Pivot().y != 1 || contentRect->AnchorMin().y != contentRect->AnchorMax().y || !fitter ||
+        fitter->VerticalFit() != ContentSizeFitter::FitMode::PreferredSize || EnabledOn<ContentSizeFitter>(object))
+    {
+        return false; // the content, or the rect itself, would not grow downwards only
     }
     for (const RectTransform* x = &rect; x != contentRect;)
     {

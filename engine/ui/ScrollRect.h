@@ -77,10 +77,12 @@ public:
     void OnEndDrag(PointerEventData& eventData) override;
     void OnScroll(PointerEventData& eventData) override;
 
-    // True when rect lies wholly below the view of the vertical scroll view whose content holds it, where a change
+    // True when rect lies wholly below the view of this vertical scroll view, inside its content, where a change
     // of its size can only move what lies below it: every group between it and the content stacks from the top and
     // is as tall as its children need (or lies below the view too), and the content grows downwards.
-    static bool LiesBelowView(const RectTransform& rect);
+    bool LiesBelowView(const RectTransform& rect) const;
+    // The nearest scroll view above rect, if any.
+    static ScrollRect* Around(const RectTransform& rect);
 
     void LateUpdate() override;
     void OnEnable() override;

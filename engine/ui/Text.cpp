@@ -71,13 +71,13 @@ Text::LaidOut Text::CompareLaidOutSizes()
     return LaidOut::Kept;
 }
 
-void Text::Changed()
+void Text::Changed(bool elementsKept)
 {
     // The sizes the layout last read: when they come out the same (digits that change but keep their width), the
     // text is drawn again and nothing is laid out again.
     const Preferred width = preferredWidth;
     const Preferred height = preferredHeight;
-    elementsValid = false;
+    elementsValid = elementsValid && elementsKept;
     layoutValid = false;
     preferredWidth.valid = false;
     preferredHeight.valid = false;
@@ -93,13 +93,13 @@ void Text::Changed()
     {
         return;
     }
-    if (RectTransform* rect = GetRectTransform(); rect && rect->LastLayoutInputs().known[0] &&
-                                                  rect->LastLayoutInputs().known[1] && ScrollRect::LiesBelowView(*rect))
+    RectTransform* rect = GetRectTransform();
+    if (ScrollRect* scroll =
+            rect && rect->LastLayoutInputs().known[0] && rect->LastLayoutInputs().known[1] ? ScrollAround() : nullptr;
+        scroll && scroll->LiesBelowView(*rect))
     {
         waiting.on = true;
-        waiting.stamp = rect->NoteWorldStamp();
-        waiting.hierarchy = GameObject::HierarchyVersion();
-        LayoutRebuilder::WaitOutOfSight(*this, *this);
+        LayoutRebuilder::WaitOutOfSight(*this, *this, *rect);
         return;
     }
     switch (CompareLaidOutSizes())
@@ -121,6 +121,17 @@ void Text::Changed()
     SetLayoutDirty();
 }
 
+ScrollRect* Text::ScrollAround()
+{
+    if (scrollAroundHierarchy != GameObject::HierarchyVersion())
+    {
+        const RectTransform* rect = GetRectTransform();
+        scrollAround = rect ? ScrollRect::Around(*rect) : nullptr;
+        scrollAroundHierarchy = GameObject::HierarchyVersion();
+    }
+    return static_cast<ScrollRect*>(scrollAround.Get());
+}
+
 bool Text::SettleIfInSight()
 {
     if (!HasGameObject() || !GetGameObject().ActiveInHierarchy())
@@ -129,15 +140,8 @@ bool Text::SettleIfInSight()
         return true;
     }
     const RectTransform* rect = GetRectTransform();
-    // Nothing above it moved or changed its rect, and nothing was added or removed: still out of sight.
-    if (rect && waiting.stamp == rect->NoteWorldStamp() && waiting.hierarchy == GameObject::HierarchyVersion())
+    if (ScrollRect* scroll = rect ? ScrollAround() : nullptr; scroll && scroll->LiesBelowView(*rect))
     {
-        return false;
-    }
-    if (rect && ScrollRect::LiesBelowView(*rect))
-    {
-        waiting.stamp = rect->NoteWorldStamp();
-        waiting.hierarchy = GameObject::HierarchyVersion();
         return false;
     }
     waiting.on = false;
@@ -152,8 +156,10 @@ void Text::SetText(std::string_view value)
 {
     if (text != value)
     {
+        // A ticking number inside a run of plain characters needs no new parse: its pieces are mended in place.
+        const bool kept = elementsValid && runsValid && RichTextParser::Patch(text, value, elements, runs);
         text.assign(value);
-        Changed();
+        Changed(kept);
     }
 }
 
@@ -275,12 +281,13 @@ const std::vector<RichTextElement>& Text::Elements()
         base.fontWeight = fontWeight;
         if (richText)
         {
-            RichTextParser::Parse(text, base, elements);
+            RichTextParser::Parse(text, base, elements, &runs);
         }
         else
         {
             RichTextParser::Plain(text, base, elements);
         }
+        runsValid = richText;
         elementsValid = true;
     }
     return elements;

@@ -4,6 +4,7 @@
 // optional auto-sizing. Text is laid out at the pixel size it is drawn at, through the text
 // measurer in force (the real fonts in the window; deterministic metrics headless and in tests).
 
+#include "engine/core/Ref.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextGenerator.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +21,8 @@
 
 namespace Engine
 {
+
+class ScrollRect;
 
 class Text : public Cloneable<Text, MaskableGraphic>, public ILayoutElement, public ILayoutWaiter
 {
@@ -86,7 +90,7 @@ protected:
     void OnPopulateMesh(VertexHelper& vh) override { vh.Clear(); }
 
 private:
-    void Changed();
+    void Changed(bool elementsKept = false);
     enum class LaidOut
     {
         Unknown, // no group has laid the text out (or it is hidden)
@@ -116,6 +120,8 @@ private:
     // Caches, rebuilt into their own storage when anything they depend on changes.
     bool elementsValid = false;
     std::vector<RichTextElement> elements;
+    bool runsValid = false; // runs were recorded with elements (rich text)
+    std::vector<RichTextRun> runs;
     bool layoutValid = false;
     int layoutMeasurer = -1;
     float layoutScale = 0;
@@ -136,13 +142,15 @@ private:
     struct WaitFlag
     {
         bool on = false;
-        std::uint32_t stamp = 0;     // the rect's world stamp when it was last found out of sight
-        std::uint64_t hierarchy = 0; // and the hierarchy's version then
         WaitFlag() = default;
         WaitFlag(const WaitFlag&) {}
         WaitFlag& operator=(const WaitFlag&) { return *this; }
     };
     WaitFlag waiting;
+    // The scroll view around the text, found again when the hierarchy changes.
+    ScrollRect* ScrollAround();
+    Ref<Component> scrollAround;
+    std::uint64_t scrollAroundHierarchy = 0;
 };
 
 } // namespace Engine

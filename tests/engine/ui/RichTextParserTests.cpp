@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
 using namespace Engine;
 
 namespace
@@ -318,4 +323,74 @@ TEST(TextGenerator, LayoutsOverOldLayoutsAndExtentsMatchFreshLayouts)
                     EXPECT_EQ(extent.wrapped, fresh.wrapped);
                 }
         }
+}
+
+// Mending the pieces of a text in place for a changed text gives what parsing the changed text gives, or declines and
+// leaves them as they were. The texts are the game's kinds (tags around ticking numbers, sprites, breaks, an unknown
+// tag and a '<' shown as itself), each changed at random places by random characters, tag characters included.
+TEST(RichTextParser, MendingInPlaceMatchesAFreshParseOrDeclines)
+{
+    const std::string texts[] = {
+        "<b>Produces</b> | <color=#9c6>4.13e20</color> Stellar Particles /s",
+        "<color=#6cf>4.35 Qa</color>/ <color=#6cf>4.31 Qa</color> Stellar Particles",
+        "Buy (329)",
+        "<mspace=0.6em>12</mspace>m <mspace=0.6em>05</mspace>s",
+        "a <sprite=0> 12 <sprite name=\"gem\" tint=1> and 3\nnext line 45<br>after",
+        "<shake>77</shake> <unknown=1>88 a < b 99",
+        "<b>x</b><b>y 1</b> same style merged <color=#fff>2</color>",
+        "é 12 ü",
+        "",
+    };
+    const char alphabet[] = "0123456789 .e+-aZ<>/=#\n\r\xc3\xa9";
+    std::mt19937 random(20261228);
+    int mended = 0;
+    for (const std::string& original : texts)
+        for (int change = 0; change < 400; ++change)
+        {
+            std::string before = original;
+            std::vector<RichTextElement> elements;
+            std::vector<RichTextRun> runs;
+            RichTextParser::Parse(before, {Base}, elements, &runs);
+            // A few changes in a row, as a ticking text gets them.
+            for (int step = 0; step < 3; ++step)
+            {
+                std::string after = before;
+                const std::size_t at = after.empty() ? 0 : random() % (after.size() + 1);
+                const std::size_t cut = std::min<std::size_t>(random() % 4, after.size() - at);
+                std::string put;
+                for (std::size_t n = random() % 4; n > 0; --n)
+                    put += alphabet[random() % (sizeof alphabet - 1)];
+                // Most changes are digits, as ticking values are.
+                if (random() % 2 == 0)
+                    for (char& c : put)
+                        c = static_cast<char>('0' + random() % 10);
+                after.replace(at, cut, put);
+                SCOPED_TRACE("\"" + before + "\" -> \"" + after + "\"");
+                const auto kept = elements;
+                const auto keptRuns = runs;
+                if (RichTextParser::Patch(before, after, elements, runs))
+                {
+                    ++mended;
+                    std::vector<RichTextRun> freshRuns;
+                    std::vector<RichTextElement> fresh;
+                    RichTextParser::Parse(after, {Base}, fresh, &freshRuns);
+                    ASSERT_EQ(elements, fresh);
+                    ASSERT_EQ(runs, freshRuns);
+                    before = after;
+                }
+                else
+                {
+                    ASSERT_EQ(elements, kept);
+                    ASSERT_EQ(runs, keptRuns);
+                }
+            }
+        }
+    // The ticking numbers are mended, not parsed again.
+    EXPECT_GT(mended, 1000);
+    std::vector<RichTextElement> elements;
+    std::vector<RichTextRun> runs;
+    RichTextParser::Parse(texts[0], {Base}, elements, &runs);
+    std::string after = texts[0];
+    after.replace(after.find("4.13e20"), 7, "4.2e20");
+    EXPECT_TRUE(RichTextParser::Patch(texts[0], after, elements, runs));
 }
