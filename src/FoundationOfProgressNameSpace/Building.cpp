@@ -13,6 +13,8 @@
 #include "src/TextColourStrings.h"
 #include "src/UpgradeSystem/UpgradableStat.h"
 #include "src/Utilities/CalcUtils.h"
+#include "src/Utilities/Format.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace FoundationOfProgressNameSpace
 {
@@ -24,17 +26,14 @@ using ::Corvanta::SaveData::FopBuildingStats;
 using ::Corvanta::SaveData::StaticReferences;
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
+using ::Corvanta::Utilities::Format;
+using ::Corvanta::Utilities::TextPieces;
 using UpgradeSystem::StatType;
 using UpgradeSystem::UpgradableStat;
 using Refs = FoundationOfProductionStaticReferences;
 
 namespace
 {
-
-std::string N(double x)
-{
-    return CalcUtils::FormatNumber(x);
-}
 
 [[noreturn]] void NotImplemented(const char* member)
 {
@@ -281,169 +280,154 @@ std::string Building::AffordableString()
     return Affordable() ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
 }
 
-// The row texts are rebuilt every frame on the tab, so they are appended into one reserved string each.
+// The returned forms serve single reads; the row's redraw appends the same texts into the buffer it keeps.
 
 std::string Building::OwnedString()
 {
-    const FopBuilding& own = FopBuildingData();
     std::string text;
-    text.reserve(192);
-    text += TextColourStrings::ColourGreen;
-    text += N(own.NumberOwned());
-    text += TextColourStrings::EndColour;
-    if (Creates())
-    {
-        text += " (+";
-        text += TextColourStrings::ColourGreenAlt;
-        text += N(own.NumberPurchased);
-        text += TextColourStrings::EndColour;
-        text += ")";
-    }
-    return text;
+    return AppendOwned(text);
 }
 
 std::string Building::ProductionString()
 {
-    return ProductionString(Production(), Creation());
-}
-
-std::string Building::ProductionString(double production, double creation)
-{
-    if (StaticReferences::TimeScale() == 0.0f || production == 0.0)
-        return "<b>Produces</b> | " + TextColourStrings::ColourRed + "N/A" + TextColourStrings::EndColour +
-               "\n<b>Creates</b> | " + TextColourStrings::ColourRed + "N/A" + TextColourStrings::EndColour;
     std::string text;
-    text.reserve(320);
-    text += "<b>Produces</b> | ";
-    text += TextColourStrings::ColourGreen;
-    text += CalcUtils::FormatProduction(production);
-    text += "</color> ";
-    text += TextColourStrings::ColourGrey;
-    text += buildingData->ProducedCurrencyString(std::abs(production - 1.0) > 0.001);
-    text += " /s</color>";
-    if (Creates())
-    {
-        text += '\n';
-        text += CreationString(creation);
-    }
-    return text;
+    return AppendProduction(text, Production(), Creation());
 }
 
 std::string Building::CreationString()
 {
-    return CreationString(Creation());
-}
-
-std::string Building::CreationString(double creation)
-{
     std::string text;
-    text.reserve(160);
-    text += "<b>Creates</b> | ";
-    text += TextColourStrings::ColourGreen;
-    text += CalcUtils::FormatProduction(creation);
-    text += "</color> ";
-    text += TextColourStrings::ColourGrey;
-    text += buildingData->ProducedBuildingString(std::abs(creation - 1.0) > 0.001);
-    text += " /s</color>";
-    return text;
+    return AppendCreation(text, Creation());
 }
 
 std::string Building::AdditionalInfoString()
 {
-    const FopBuilding& own = FopBuildingData();
-    const FopBuildingStats& stats = FopBuildingStatsData();
-    const bool creates = Creates();
     std::string text;
-    text.reserve(768);
-    if (Refs::Ascended())
-    {
-        text += "<b>Continuum Multiplier</b> | ";
-        text += Oracle::colorHighlight;
-        text += N(ContinuumMultiplier());
-        text += "</color>\n\n";
-    }
-    text += "<b>";
-    text += buildingData->ProducedCurrencyString(own.Produced != 1.0);
-    text += " Produced</b> | ";
-    text += N(own.Produced);
-    if (creates)
-    {
-        text += "\n<b>";
-        text += buildingData->ProducedBuildingString(own.Created != 1.0);
-        text += " Created</b> | ";
-        text += N(own.Created);
-    }
-    text += "<line-height=120%>\n</line-height><b>Lifetime ";
-    text += buildingData->ProducedCurrencyString(stats.TotalProduction != 1.0);
-    text += " Produced</b> | ";
-    text += N(stats.TotalProduction);
-    if (creates)
-    {
-        text += "\n<b>Lifetime ";
-        text += buildingData->ProducedBuildingString(stats.TotalCreated != 1.0);
-        text += " Created</b> | ";
-        text += N(stats.TotalCreated);
-    }
-    text += "<line-height=120%>";
-    if (creates)
-    {
-        text += "\n</line-height><b>Lifetime Purchased</b> | ";
-        text += N(stats.TotalPurchased);
-    }
-    else
-    {
-        text += "</line-height>";
-    }
-    return text;
+    return AppendAdditionalInfo(text);
 }
 
 std::string Building::UpgradesMathString()
 {
-    const std::string& highlight = Oracle::colorHighlight;
     std::string text;
-    text.reserve(512);
-    text += highlight;
-    text += "<b>Production</b></color>\n";
+    return AppendUpgradesMath(text);
+}
+
+std::string Building::CostString()
+{
+    std::string text;
+    return AppendCost(text, Cost());
+}
+
+std::string& Building::AppendOwned(std::string& text)
+{
+    const FopBuilding& own = FopBuildingData();
+    TextPieces::Append(text, TextColourStrings::ColourGreen);
+    CalcUtils::AppendNumber(text, own.NumberOwned());
+    TextPieces::Append(text, TextColourStrings::EndColour);
+    if (Creates())
+    {
+        TextPieces::Append(text, " (+", TextColourStrings::ColourGreenAlt);
+        CalcUtils::AppendNumber(text, own.NumberPurchased);
+        TextPieces::Append(text, TextColourStrings::EndColour, ")");
+    }
+    return text;
+}
+
+std::string& Building::AppendProduction(std::string& text, double production, double creation)
+{
+    if (StaticReferences::TimeScale() == 0.0f || production == 0.0)
+        return TextPieces::Append(text, "<b>Produces</b> | ", TextColourStrings::ColourRed, "N/A",
+                                  TextColourStrings::EndColour, "\n<b>Creates</b> | ", TextColourStrings::ColourRed,
+                                  "N/A", TextColourStrings::EndColour);
+    TextPieces::Append(text, "<b>Produces</b> | ", TextColourStrings::ColourGreen);
+    CalcUtils::AppendProduction(text, production);
+    TextPieces::Append(text, "</color> ", TextColourStrings::ColourGrey,
+                       buildingData->ProducedCurrencyString(std::abs(production - 1.0) > 0.001), " /s</color>");
+    if (Creates())
+    {
+        text += '\n';
+        AppendCreation(text, creation);
+    }
+    return text;
+}
+
+std::string& Building::AppendCreation(std::string& text, double creation)
+{
+    TextPieces::Append(text, "<b>Creates</b> | ", TextColourStrings::ColourGreen);
+    CalcUtils::AppendProduction(text, creation);
+    return TextPieces::Append(text, "</color> ", TextColourStrings::ColourGrey,
+                              buildingData->ProducedBuildingString(std::abs(creation - 1.0) > 0.001), " /s</color>");
+}
+
+std::string& Building::AppendAdditionalInfo(std::string& text)
+{
+    const FopBuilding& own = FopBuildingData();
+    const FopBuildingStats& stats = FopBuildingStatsData();
+    const bool creates = Creates();
+    if (Refs::Ascended())
+    {
+        TextPieces::Append(text, "<b>Continuum Multiplier</b> | ", Oracle::colorHighlight);
+        CalcUtils::AppendNumber(text, ContinuumMultiplier());
+        TextPieces::Append(text, "</color>\n\n");
+    }
+    TextPieces::Append(text, "<b>", buildingData->ProducedCurrencyString(own.Produced != 1.0), " Produced</b> | ");
+    CalcUtils::AppendNumber(text, own.Produced);
+    if (creates)
+    {
+        TextPieces::Append(text, "\n<b>", buildingData->ProducedBuildingString(own.Created != 1.0), " Created</b> | ");
+        CalcUtils::AppendNumber(text, own.Created);
+    }
+    TextPieces::Append(text, "<line-height=120%>\n</line-height><b>Lifetime ",
+                       buildingData->ProducedCurrencyString(stats.TotalProduction != 1.0), " Produced</b> | ");
+    CalcUtils::AppendNumber(text, stats.TotalProduction);
+    if (creates)
+    {
+        TextPieces::Append(text, "\n<b>Lifetime ", buildingData->ProducedBuildingString(stats.TotalCreated != 1.0),
+                           " Created</b> | ");
+        CalcUtils::AppendNumber(text, stats.TotalCreated);
+    }
+    TextPieces::Append(text, "<line-height=120%>");
+    if (creates)
+    {
+        TextPieces::Append(text, "\n</line-height><b>Lifetime Purchased</b> | ");
+        CalcUtils::AppendNumber(text, stats.TotalPurchased);
+    }
+    else
+    {
+        TextPieces::Append(text, "</line-height>");
+    }
+    return text;
+}
+
+std::string& Building::AppendUpgradesMath(std::string& text)
+{
+    const std::string& highlight = Oracle::colorHighlight;
+    TextPieces::Append(text, highlight, "<b>Production</b></color>\n");
     if (UpgradableStat* stat = GetStat(StatType::FopProduction))
         text += stat->CachedBreakdown();
     if (!Creates())
         return text;
-    text += '\n';
-    text += highlight;
-    text += "<b>Creation</b></color>\n";
+    TextPieces::Append(text, "\n", highlight, "<b>Creation</b></color>\n");
     if (UpgradableStat* stat = GetStat(StatType::FopCreation))
         text += stat->CachedBreakdown();
-    text += "\n\n";
-    text += highlight;
-    text += "<b>Cost Multiplier</b></color>\n";
+    TextPieces::Append(text, "\n\n", highlight, "<b>Cost Multiplier</b></color>\n");
     if (UpgradableStat* stat = GetStat(StatType::FopCostMultiplier))
         text += stat->CachedBreakdown();
     return text;
 }
 
-std::string Building::CostString()
-{
-    return CostString(Cost());
-}
-
-std::string Building::CostString(double price)
+std::string& Building::AppendCost(std::string& text, double price)
 {
     const double currency = RequiredCurrency();
     const std::string& affordable =
         currency >= price ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
-    std::string text;
-    text.reserve(320);
-    text += "<b>Cost</b> | ";
-    text += affordable;
-    text += N(currency);
-    text += "</color>/ ";
-    text += affordable;
-    text += N(price);
-    text += "</color> ";
-    text += TextColourStrings::ColourGrey;
+    TextPieces::Append(text, "<b>Cost</b> | ", affordable);
+    CalcUtils::AppendNumber(text, currency);
+    TextPieces::Append(text, "</color>/ ", affordable);
+    CalcUtils::AppendNumber(text, price);
     // The unit stays open to the end of the text, as the row has always shown it.
-    text += buildingData->RequiredCurrencyString(true);
-    return text;
+    return TextPieces::Append(text, "</color> ", TextColourStrings::ColourGrey,
+                              buildingData->RequiredCurrencyString(true));
 }
 
 void Building::UpdateUI()
@@ -452,13 +436,13 @@ void Building::UpdateUI()
     if (!row || !buildingData)
         return;
     if (row->owned)
-        row->owned->SetText(OwnedString());
+        row->owned->SetText(AppendOwned(TextPieces::Cleared(_text)));
     if (row->production)
-        row->production->SetText(ProductionString(Production(), Creation()));
+        row->production->SetText(AppendProduction(TextPieces::Cleared(_text), Production(), Creation()));
     if (row->additionalInfo)
-        row->additionalInfo->SetText(AdditionalInfoString());
+        row->additionalInfo->SetText(AppendAdditionalInfo(TextPieces::Cleared(_text)));
     if (row->upgradesMathBaseProduction)
-        row->upgradesMathBaseProduction->SetText(UpgradesMathString());
+        row->upgradesMathBaseProduction->SetText(AppendUpgradesMath(TextPieces::Cleared(_text)));
     if (!Creates())
         return;
 
@@ -466,11 +450,15 @@ void Building::UpdateUI()
     const double price = CalcUtils::BuyXCost(amount, BaseCost(), CostExponent(), FopBuildingData().NumberPurchased,
                                              CachedCostMultiplier());
     if (row->buyButtonText)
-        row->buyButtonText->SetText("Buy (" + std::to_string(amount) + ")");
+    {
+        TextPieces::Assign(_text, "Buy (");
+        Format::AppendInteger(_text, amount);
+        row->buyButtonText->SetText(TextPieces::Append(_text, ")"));
+    }
     if (row->buyButton)
         row->buyButton->SetInteractable(RequiredCurrency() >= price);
     if (row->cost)
-        row->cost->SetText(CostString(price));
+        row->cost->SetText(AppendCost(TextPieces::Cleared(_text), price));
 }
 
 void Building::OnEnable()

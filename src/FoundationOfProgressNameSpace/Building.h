@@ -90,10 +90,17 @@ protected:
     void Start() override;
 
 private:
-    // Builds the production text from rates already computed, so a redraw computes them once.
-    std::string ProductionString(double production, double creation);
-    std::string CreationString(double creation);
-    std::string CostString(double price);
+    // The row's texts appended to text (which is returned); the production text from rates already computed, so a
+    // redraw computes them once.
+    std::string& AppendOwned(std::string& text);
+    std::string& AppendProduction(std::string& text, double production, double creation);
+    std::string& AppendCreation(std::string& text, double creation);
+    std::string& AppendAdditionalInfo(std::string& text);
+    std::string& AppendUpgradesMath(std::string& text);
+    std::string& AppendCost(std::string& text, double price);
+
+    // Where the row's texts are put together each frame before each is handed to its widget.
+    std::string _text;
 };
 
 } // namespace FoundationOfProgressNameSpace

@@ -14,11 +14,13 @@
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
 #include "src/Utilities/Format.h"
+#include "src/Utilities/TextPieces.h"
 #include "src/Utilities/WidgetText.h"
 
 namespace TimeManagement
 {
 
+using ::Corvanta::Utilities::TextPieces;
 using ::Corvanta::Utilities::WidgetText;
 
 using Corvanta::EventHandler;
@@ -199,18 +201,22 @@ void TimeManager::Update()
 
     const bool realmTab = forward || backward;
     if (timeScale != 0.0f)
-        WidgetText::Set(timeScaleText,
-                        Format::Composite("Time Scale | {0}{1:N1}", TextColourStrings::ColourGreen, timeScale));
+    {
+        Format::AppendComposite(TextPieces::Cleared(_text), "Time Scale | {0}{1:N1}", TextColourStrings::ColourGreen,
+                                timeScale);
+        WidgetText::Set(timeScaleText, _text);
+    }
     else if (realmTab || !canMove)
-        WidgetText::Set(timeScaleText, TextColourStrings::ColourRed + "<b>Void Lull</b>");
+        WidgetText::Set(timeScaleText, TextPieces::Assign(_text, TextColourStrings::ColourRed, "<b>Void Lull</b>"));
     else
         WidgetText::Set(timeScaleText, "Paused");
 
     const std::string& prefix = timeScale != 0.0f        ? TextColourStrings::ColourGreen
                                 : (realmTab || !canMove) ? TextColourStrings::ColourRed
                                                          : TextColourStrings::ColourOrange;
-    WidgetText::Set(
-        timeText, prefix + CalcUtils::FormatTime(time, false, true, 0.6f, true, false, TextColourStrings::ColourGrey));
+    CalcUtils::AppendTime(TextPieces::Assign(_text, prefix), time, false, true, 0.6f, true, false,
+                          TextColourStrings::ColourGrey);
+    WidgetText::Set(timeText, _text);
 
     if (!Engine::Mathf::Approximately(previous, timeScale))
         EventHandler::UpdateTextsForTimeScale();
@@ -236,12 +242,12 @@ void TimeManager::SetTimeline()
 
 void TimeManager::SetTimelineRange()
 {
-    WidgetText::Set(maxBackwardTimeText, "Max Backward Time | " + TextColourStrings::ColourGreen +
-                                             CalcUtils::FormatTime(MaxBackwardTime(), false, true, 0.6f, true, true,
-                                                                   TextColourStrings::ColourGrey));
-    WidgetText::Set(maxForwardTimeText, "Max Forward Time | " + TextColourStrings::ColourGreen +
-                                            CalcUtils::FormatTime(MaxForwardTime(), false, true, 0.6f, true, true,
-                                                                  TextColourStrings::ColourGrey));
+    CalcUtils::AppendTime(TextPieces::Assign(_text, "Max Backward Time | ", TextColourStrings::ColourGreen),
+                          MaxBackwardTime(), false, true, 0.6f, true, true, TextColourStrings::ColourGrey);
+    WidgetText::Set(maxBackwardTimeText, _text);
+    CalcUtils::AppendTime(TextPieces::Assign(_text, "Max Forward Time | ", TextColourStrings::ColourGreen),
+                          MaxForwardTime(), false, true, 0.6f, true, true, TextColourStrings::ColourGrey);
+    WidgetText::Set(maxForwardTimeText, _text);
 }
 
 void TimeManager::AwayFor(float seconds)

@@ -81,6 +81,8 @@ private:
     float StatValue(UpgradeSystem::StatType statType);
 
     float _tempTimeScale = 0.0f;
+    // Where the bar's texts are put together each frame before each is handed to its widget.
+    std::string _text;
 };
 
 } // namespace TimeManagement

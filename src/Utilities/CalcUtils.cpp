@@ -36,7 +36,8 @@ namespace
 {
 
 // Texts are built into a stack buffer and copied into the result once: these run for many rows
-// every frame, so one allocation per text is the budget.
+// every frame, so a returned text allocates once and an appended one not at all while the caller's
+// buffer has room.
 class TextBuffer
 {
 public:
@@ -107,7 +108,7 @@ public:
         length = static_cast<size_t>(std::to_chars(data + length, data + Capacity, value).ptr - data);
     }
 
-    std::string ToString() const { return std::string(data, length); }
+    std::string_view View() const { return std::string_view(data, length); }
 
 private:
     static constexpr size_t Capacity = 480;
@@ -201,11 +202,20 @@ const NumberTags& DefaultNumberTags()
 }
 
 // Runs body with the prebuilt tags for the usual options, else with tags built for the call.
-template <class Body> std::string WithTags(bool mspace, float size, float fontWeight, Body&& body)
+template <class Body> void WithTags(bool mspace, float size, float fontWeight, Body&& body)
 {
     if (mspace && size == 0.6f && fontWeight == 400.0f)
-        return body(DefaultNumberTags());
-    return body(NumberTags(mspace, size, fontWeight));
+        body(DefaultNumberTags());
+    else
+        body(NumberTags(mspace, size, fontWeight));
+}
+
+// A returned text from its appending form.
+template <class Append> std::string Returned(Append&& append)
+{
+    std::string text;
+    append(text);
+    return text;
 }
 
 // The suffix table as pieces, for the fixed-size copies.
@@ -337,7 +347,7 @@ TimeParts SplitDuration(double magnitude)
     return parts;
 }
 
-void AppendUnits(TextBuffer& out, long long units, const NumberTags& tags, bool isMs)
+void AppendUnitDigits(TextBuffer& out, long long units, const NumberTags& tags, bool isMs)
 {
     out.Append(tags.open);
     if (isMs && units >= 0 && units < 10)
@@ -360,10 +370,10 @@ void AppendUnitName(TextBuffer& out, std::string_view shortName, std::string_vie
         out.Append('s');
 }
 
-std::string FormatNumberWithTags(double x, CalcUtils::NumberTypes notation, bool hideDecimal, const NumberTags& tags)
+void AppendNumberWithTags(TextBuffer& out, double x, CalcUtils::NumberTypes notation, bool hideDecimal,
+                          const NumberTags& tags)
 {
     using NumberTypes = CalcUtils::NumberTypes;
-    TextBuffer out;
 
     if (x == 0.0)
     {
@@ -376,7 +386,7 @@ std::string FormatNumberWithTags(double x, CalcUtils::NumberTypes notation, bool
         out.Append(tags.close);
         out.Append(tags.weightOpen);
         out.AppendLiteral("</font-weight>");
-        return out.ToString();
+        return;
     }
 
     const double a = std::fabs(x);
@@ -385,7 +395,7 @@ std::string FormatNumberWithTags(double x, CalcUtils::NumberTypes notation, bool
     if (standard && a < 100.0 && hideDecimal)
     {
         out.AppendInteger(static_cast<long long>(std::floor(x)));
-        return out.ToString();
+        return;
     }
 
     out.Append(tags.open);
@@ -393,7 +403,7 @@ std::string FormatNumberWithTags(double x, CalcUtils::NumberTypes notation, bool
     {
         AppendScientific(out, tags, x);
         out.Append(tags.close);
-        return out.ToString();
+        return;
     }
 
     // Group index b: the largest with 1000^b <= a; 0 below 1000 and for non-finite values.
@@ -431,89 +441,33 @@ std::string FormatNumberWithTags(double x, CalcUtils::NumberTypes notation, bool
         out.Append(PrefixPieces()[static_cast<size_t>(b)]);
         out.AppendLiteral("</font-weight>");
     }
-    return out.ToString();
 }
 
 } // namespace
 
 std::string CalcUtils::FormatNumber(double x, bool hideDecimal, float fontWeight, bool useMspace, float mspaceSize)
 {
-    return FormatNumber(x, StaticReferences::Notation(), hideDecimal, fontWeight, useMspace, mspaceSize);
+    return Returned([&](std::string& out) { AppendNumber(out, x, hideDecimal, fontWeight, useMspace, mspaceSize); });
 }
 
 std::string CalcUtils::FormatNumber(double x, NumberTypes notation, bool hideDecimal, float fontWeight, bool useMspace,
                                     float mspaceSize)
 {
-    return WithTags(useMspace, mspaceSize, fontWeight,
-                    [&](const NumberTags& tags) { return FormatNumberWithTags(x, notation, hideDecimal, tags); });
+    return Returned([&](std::string& out)
+                    { AppendNumber(out, x, notation, hideDecimal, fontWeight, useMspace, mspaceSize); });
 }
 
 std::string CalcUtils::FormatUnits(int units, bool mspace, float mspaceSize, bool isMs)
 {
-    return WithTags(mspace, mspaceSize, 400.0f,
-                    [&](const NumberTags& tags)
-                    {
-                        TextBuffer out;
-                        AppendUnits(out, units, tags, isMs);
-                        return out.ToString();
-                    });
+    return Returned([&](std::string& out) { AppendUnits(out, units, mspace, mspaceSize, isMs); });
 }
 
 std::string CalcUtils::FormatTime(double time, bool showDecimal, bool mspace, float mspaceSize, bool shortForm,
                                   bool absolutevalue, std::string_view colourOverride)
 {
-    if (std::isnan(time))
-    {
-        Engine::Log::Info("The value is NaN.");
-        return std::string(TextColourStrings::ColourRed) + "NaN" + std::string(TextColourStrings::EndColour);
-    }
-    // The largest span of 100 ns ticks a 64-bit count holds, in seconds.
-    constexpr double LargestDuration = 922337203685.4775807;
-    if (time > LargestDuration || time < -LargestDuration)
-        return std::string(TextColourStrings::ColourRed) + "Infinity" + std::string(TextColourStrings::EndColour);
-
-    const TimeParts parts = SplitDuration(std::fabs(time));
-    return WithTags(
-        mspace, mspaceSize, 400.0f,
-        [&](const NumberTags& tags)
-        {
-            TextBuffer out;
-
-            out.Append(tags.open);
-            if (time < 0 && !absolutevalue)
-                out.Append('-');
-
-            struct Unit
-            {
-                long long count;
-                std::string_view shortName;
-                std::string_view longName;
-            };
-            const Unit units[] = {{parts.days, "d", "Day"}, {parts.hours, "h", "Hour"}, {parts.minutes, "m", "Minute"}};
-            for (const Unit& unit : units)
-            {
-                if (unit.count == 0)
-                    continue;
-                AppendUnits(out, unit.count, tags, false);
-                out.Append(colourOverride);
-                AppendUnitName(out, unit.shortName, unit.longName, unit.count, shortForm);
-                out.Append("</color> ");
-            }
-
-            AppendUnits(out, parts.seconds, tags, false);
-            if (showDecimal && parts.milliseconds != 0)
-            {
-                // Hundredths, the point between the spans as in number texts.
-                out.Append(tags.point);
-                AppendUnits(out, parts.milliseconds / 10, tags, true);
-            }
-            out.Append(colourOverride);
-            AppendUnitName(out, "s", "Second", parts.seconds, shortForm);
-            out.Append("</color> ");
-
-            out.Append(tags.close);
-            return out.ToString();
-        });
+    return Returned(
+        [&](std::string& out)
+        { AppendTime(out, time, showDecimal, mspace, mspaceSize, shortForm, absolutevalue, colourOverride); });
 }
 
 std::string CalcUtils::Plural(std::string_view str, double num)
@@ -526,44 +480,165 @@ std::string CalcUtils::Plural(std::string_view str, double num)
 
 std::string CalcUtils::FormatProduction(double production, bool invert)
 {
-    return FormatProduction(production, {StaticReferences::TimeScale(), StaticReferences::UseScaledTimeForValues()},
-                            StaticReferences::Notation(), invert);
+    return Returned([&](std::string& out) { AppendProduction(out, production, invert); });
 }
 
 std::string CalcUtils::FormatProduction(double production, ValueDisplay display, NumberTypes notation, bool invert)
 {
-    if (display.TimeScale == 0.0f)
-        return std::string(TextColourStrings::ColourRed) + "N/A" + std::string(TextColourStrings::EndColour);
-    if (!display.UseScaledTimeForValues)
-    {
-        const double scale = static_cast<double>(display.TimeScale);
-        production = invert ? production / scale : production * scale;
-    }
-    return FormatNumber(production, notation);
+    return Returned([&](std::string& out) { AppendProduction(out, production, display, notation, invert); });
 }
 
 std::string CalcUtils::FormatTimeRemaining(double timeRemaining, bool showDecimal, bool shortForm, bool na)
 {
-    return FormatTimeRemaining(timeRemaining,
-                               {StaticReferences::TimeScale(), StaticReferences::UseScaledTimeForValues()}, showDecimal,
-                               shortForm, na);
+    return Returned([&](std::string& out) { AppendTimeRemaining(out, timeRemaining, showDecimal, shortForm, na); });
 }
 
 std::string CalcUtils::FormatTimeRemaining(double timeRemaining, ValueDisplay display, bool showDecimal, bool shortForm,
                                            bool na)
 {
+    return Returned([&](std::string& out)
+                    { AppendTimeRemaining(out, timeRemaining, display, showDecimal, shortForm, na); });
+}
+
+void CalcUtils::AppendNumber(std::string& out, double x, bool hideDecimal, float fontWeight, bool useMspace,
+                             float mspaceSize)
+{
+    AppendNumber(out, x, StaticReferences::Notation(), hideDecimal, fontWeight, useMspace, mspaceSize);
+}
+
+void CalcUtils::AppendNumber(std::string& out, double x, NumberTypes notation, bool hideDecimal, float fontWeight,
+                             bool useMspace, float mspaceSize)
+{
+    WithTags(useMspace, mspaceSize, fontWeight,
+             [&](const NumberTags& tags)
+             {
+                 TextBuffer text;
+                 AppendNumberWithTags(text, x, notation, hideDecimal, tags);
+                 out.append(text.View());
+             });
+}
+
+void CalcUtils::AppendUnits(std::string& out, int units, bool mspace, float mspaceSize, bool isMs)
+{
+    WithTags(mspace, mspaceSize, 400.0f,
+             [&](const NumberTags& tags)
+             {
+                 TextBuffer text;
+                 AppendUnitDigits(text, units, tags, isMs);
+                 out.append(text.View());
+             });
+}
+
+void CalcUtils::AppendTime(std::string& out, double time, bool showDecimal, bool mspace, float mspaceSize,
+                           bool shortForm, bool absolutevalue, std::string_view colourOverride)
+{
+    if (std::isnan(time))
+    {
+        Engine::Log::Info("The value is NaN.");
+        out += TextColourStrings::ColourRed;
+        out += "NaN";
+        out += TextColourStrings::EndColour;
+        return;
+    }
+    // The largest span of 100 ns ticks a 64-bit count holds, in seconds.
+    constexpr double LargestDuration = 922337203685.4775807;
+    if (time > LargestDuration || time < -LargestDuration)
+    {
+        out += TextColourStrings::ColourRed;
+        out += "Infinity";
+        out += TextColourStrings::EndColour;
+        return;
+    }
+
+    const TimeParts parts = SplitDuration(std::fabs(time));
+    WithTags(
+        mspace, mspaceSize, 400.0f,
+        [&](const NumberTags& tags)
+        {
+            TextBuffer text;
+
+            text.Append(tags.open);
+            if (time < 0 && !absolutevalue)
+                text.Append('-');
+
+            struct Unit
+            {
+                long long count;
+                std::string_view shortName;
+                std::string_view longName;
+            };
+            const Unit units[] = {{parts.days, "d", "Day"}, {parts.hours, "h", "Hour"}, {parts.minutes, "m", "Minute"}};
+            for (const Unit& unit : units)
+            {
+                if (unit.count == 0)
+                    continue;
+                AppendUnitDigits(text, unit.count, tags, false);
+                text.Append(colourOverride);
+                AppendUnitName(text, unit.shortName, unit.longName, unit.count, shortForm);
+                text.Append("</color> ");
+            }
+
+            AppendUnitDigits(text, parts.seconds, tags, false);
+            if (showDecimal && parts.milliseconds != 0)
+            {
+                // Hundredths, the point between the spans as in number texts.
+                text.Append(tags.point);
+                AppendUnitDigits(text, parts.milliseconds / 10, tags, true);
+            }
+            text.Append(colourOverride);
+            AppendUnitName(text, "s", "Second", parts.seconds, shortForm);
+            text.Append("</color> ");
+
+            text.Append(tags.close);
+            out.append(text.View());
+        });
+}
+
+void CalcUtils::AppendProduction(std::string& out, double production, bool invert)
+{
+    AppendProduction(out, production, {StaticReferences::TimeScale(), StaticReferences::UseScaledTimeForValues()},
+                     StaticReferences::Notation(), invert);
+}
+
+void CalcUtils::AppendProduction(std::string& out, double production, ValueDisplay display, NumberTypes notation,
+                                 bool invert)
+{
     if (display.TimeScale == 0.0f)
     {
-        std::string text(TextColourStrings::ColourRed);
-        text += TextColourStrings::ColourRed;
-        text += na ? "N/A" : "Infinity";
-        text += TextColourStrings::EndColour;
-        text += TextColourStrings::EndColour;
-        return text;
+        out += TextColourStrings::ColourRed;
+        out += "N/A";
+        out += TextColourStrings::EndColour;
+        return;
+    }
+    if (!display.UseScaledTimeForValues)
+    {
+        const double scale = static_cast<double>(display.TimeScale);
+        production = invert ? production / scale : production * scale;
+    }
+    AppendNumber(out, production, notation);
+}
+
+void CalcUtils::AppendTimeRemaining(std::string& out, double timeRemaining, bool showDecimal, bool shortForm, bool na)
+{
+    AppendTimeRemaining(out, timeRemaining, {StaticReferences::TimeScale(), StaticReferences::UseScaledTimeForValues()},
+                        showDecimal, shortForm, na);
+}
+
+void CalcUtils::AppendTimeRemaining(std::string& out, double timeRemaining, ValueDisplay display, bool showDecimal,
+                                    bool shortForm, bool na)
+{
+    if (display.TimeScale == 0.0f)
+    {
+        out += TextColourStrings::ColourRed;
+        out += TextColourStrings::ColourRed;
+        out += na ? "N/A" : "Infinity";
+        out += TextColourStrings::EndColour;
+        out += TextColourStrings::EndColour;
+        return;
     }
     if (!display.UseScaledTimeForValues)
         timeRemaining /= static_cast<double>(display.TimeScale);
-    return FormatTime(timeRemaining, showDecimal, true, 0.6f, shortForm, true, TextColourStrings::ColourGrey);
+    AppendTime(out, timeRemaining, showDecimal, true, 0.6f, shortForm, true, TextColourStrings::ColourGrey);
 }
 
 double CalcUtils::BuyXCost(double numberToBuy, double baseCost, double exponent, double currentLevel,

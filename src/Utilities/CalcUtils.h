@@ -57,6 +57,27 @@ public:
     static std::string FormatTimeRemaining(double timeRemaining, ValueDisplay display, bool showDecimal = false,
                                            bool shortForm = true, bool na = true);
 
+    // --- Appending forms ------------------------------------------------------------------------
+    // The same texts added to the end of out: a caller that keeps one buffer for a text it rebuilds every frame
+    // allocates nothing once the buffer has grown to the text's size.
+
+    static void AppendNumber(std::string& out, double x, bool hideDecimal = false, float fontWeight = 400.0f,
+                             bool useMspace = true, float mspaceSize = 0.6f);
+    static void AppendNumber(std::string& out, double x, NumberTypes notation, bool hideDecimal = false,
+                             float fontWeight = 400.0f, bool useMspace = true, float mspaceSize = 0.6f);
+    static void AppendUnits(std::string& out, int units, bool mspace = true, float mspaceSize = 0.6f,
+                            bool isMs = false);
+    static void AppendTime(std::string& out, double time, bool showDecimal = false, bool mspace = true,
+                           float mspaceSize = 0.6f, bool shortForm = true, bool absolutevalue = true,
+                           std::string_view colourOverride = "<color=#A5A5A5>");
+    static void AppendProduction(std::string& out, double production, bool invert = false);
+    static void AppendProduction(std::string& out, double production, ValueDisplay display, NumberTypes notation,
+                                 bool invert = false);
+    static void AppendTimeRemaining(std::string& out, double timeRemaining, bool showDecimal = false,
+                                    bool shortForm = true, bool na = true);
+    static void AppendTimeRemaining(std::string& out, double timeRemaining, ValueDisplay display,
+                                    bool showDecimal = false, bool shortForm = true, bool na = true);
+
     // --- Costs ---------------------------------------------------------------------------------
 
     // Price of levels currentLevel .. currentLevel + numberToBuy - 1, level k costing

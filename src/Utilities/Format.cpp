@@ -242,6 +242,12 @@ std::string Format::Composite(std::string_view pattern, std::initializer_list<Ar
 {
     std::string out;
     out.reserve(pattern.size() + 16 * arguments.size());
+    AppendComposite(out, pattern, arguments);
+    return out;
+}
+
+void Format::AppendComposite(std::string& out, std::string_view pattern, std::initializer_list<Argument> arguments)
+{
     size_t i = 0;
     while (i < pattern.size())
     {
@@ -286,7 +292,6 @@ std::string Format::Composite(std::string_view pattern, std::initializer_list<Ar
         arguments.begin()[index].AppendTo(out, specifier);
         i = close + 1;
     }
-    return out;
 }
 
 std::string Format::Number(double value, int decimals)

@@ -71,6 +71,15 @@ public:
         return Composite(pattern, {Argument(arguments)...});
     }
 
+    // The same text added to the end of out (a malformed pattern may leave part of it there).
+    static void AppendComposite(std::string& out, std::string_view pattern, std::initializer_list<Argument> arguments);
+
+    template <class... Arguments>
+    static void AppendComposite(std::string& out, std::string_view pattern, const Arguments&... arguments)
+    {
+        AppendComposite(out, pattern, {Argument(arguments)...});
+    }
+
     // "{0:Nk}": grouped, k decimals.
     static std::string Number(double value, int decimals);
     // "{0:Fk}": ungrouped, k decimals.

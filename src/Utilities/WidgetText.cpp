@@ -5,10 +5,10 @@
 namespace Corvanta::Utilities
 {
 
-void WidgetText::Set(const Engine::Ref<Engine::Text>& text, std::string value)
+void WidgetText::Set(const Engine::Ref<Engine::Text>& text, std::string_view value)
 {
     if (Engine::Text* target = text.Get())
-        target->SetText(std::move(value));
+        target->SetText(value);
 }
 
 } // namespace Corvanta::Utilities

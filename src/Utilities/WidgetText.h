@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 
@@ -16,7 +16,7 @@ namespace Corvanta::Utilities
 class WidgetText
 {
 public:
-    static void Set(const Engine::Ref<Engine::Text>& text, std::string value);
+    static void Set(const Engine::Ref<Engine::Text>& text, std::string_view value);
 };
 
 } // namespace Corvanta::Utilities

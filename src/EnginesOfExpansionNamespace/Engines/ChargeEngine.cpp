@@ -5,12 +5,14 @@
 #include "src/EnginesOfExpansionNamespace/EnginesOfExpansionStaticReferences.h"
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace EnginesOfExpansionNamespace::Engines
 {
 
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
+using ::Corvanta::Utilities::TextPieces;
 using Refs = EnginesOfExpansionStaticReferences;
 using UpgradeSystem::StatType;
 
@@ -41,11 +43,14 @@ std::string ChargeEngine::AffordableString() const
     return Affordable() ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
 }
 
-std::string ChargeEngine::PriceText(std::string_view slash) const
+std::string& ChargeEngine::AppendPriceText(std::string& out, std::string_view slash) const
 {
-    const std::string colour = AffordableString();
-    return "<b>Cost</b> | " + colour + CalcUtils::FormatNumber(Refs::Chronotons()) + "</color>" + std::string(slash) +
-           colour + CalcUtils::FormatNumber(cost) + "</color> " + TextColourStrings::ColourGrey + "Chronotons</color>";
+    const std::string& colour = Affordable() ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
+    TextPieces::Append(out, "<b>Cost</b> | ", colour);
+    CalcUtils::AppendNumber(out, Refs::Chronotons());
+    TextPieces::Append(out, "</color>", slash, colour);
+    CalcUtils::AppendNumber(out, cost);
+    return TextPieces::Append(out, "</color> ", TextColourStrings::ColourGrey, "Chronotons</color>");
 }
 
 } // namespace EnginesOfExpansionNamespace::Engines

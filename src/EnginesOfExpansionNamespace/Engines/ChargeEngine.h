@@ -40,9 +40,9 @@ public:
     bool Affordable() const;
     std::string AffordableString() const;
 
-    // "<b>Cost</b> | " with the Chronotons held against the price, both coloured by affordability, `slash` between
-    // them.
-    std::string PriceText(std::string_view slash) const;
+    // Appends "<b>Cost</b> | " with the Chronotons held against the price, both coloured by affordability, `slash`
+    // between them.
+    std::string& AppendPriceText(std::string& out, std::string_view slash) const;
 
 protected:
     explicit ChargeEngine(std::string tag) : tags{std::move(tag)} {}

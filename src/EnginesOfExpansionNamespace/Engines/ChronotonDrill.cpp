@@ -5,12 +5,14 @@
 #include "src/EnginesOfExpansionNamespace/EnginesOfExpansionStaticReferences.h"
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace EnginesOfExpansionNamespace::Engines
 {
 
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
+using ::Corvanta::Utilities::TextPieces;
 using Refs = EnginesOfExpansionStaticReferences;
 
 ChronotonDrill::ChronotonDrill()
@@ -62,8 +64,11 @@ void ChronotonDrill::Pay(double amount)
 void ChronotonDrill::UpdateExtraUI()
 {
     if (Engine::Text* text = chronotonCountText.Get())
-        text->SetText("<b>Chronotons</b> | " + TextColourStrings::ColourGreen +
-                      CalcUtils::FormatNumber(Refs::Chronotons()) + TextColourStrings::EndColour);
+    {
+        TextPieces::Assign(_text, "<b>Chronotons</b> | ", TextColourStrings::ColourGreen);
+        CalcUtils::AppendNumber(_text, Refs::Chronotons());
+        text->SetText(TextPieces::Append(_text, TextColourStrings::EndColour));
+    }
 }
 
 } // namespace EnginesOfExpansionNamespace::Engines

@@ -7,6 +7,7 @@
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
 #include "src/Utilities/Format.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace EnginesOfExpansionNamespace::Engines
 {
@@ -15,6 +16,7 @@ using ::Corvanta::SaveData::AutoButtonCycleState;
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
 using ::Corvanta::Utilities::Format;
+using ::Corvanta::Utilities::TextPieces;
 using Refs = EnginesOfExpansionStaticReferences;
 using UpgradeSystem::StatType;
 
@@ -173,27 +175,40 @@ void EnergyAmplifier::UpdateUI()
             text->SetText("<b>Locked</b>");
         else if (active)
         {
-            const std::string left = useRealTime ? CalcUtils::FormatTime(remaining, true, true, 0.6f, true, true,
-                                                                         TextColourStrings::ColourGrey)
-                                                 : CalcUtils::FormatTimeRemaining(remaining, true, true, true);
-            text->SetText("<b>Time Core Multiplier | " +
-                          Format::Composite("{0}{1:P0}{2}</b> | {3}{4}{5}", TextColourStrings::ColourGreen,
-                                            CurrentBuffValue(), TextColourStrings::EndColour,
-                                            TextColourStrings::ColourGreen, left, TextColourStrings::EndColour));
+            TextPieces::Assign(_text, "<b>Time Core Multiplier | ", TextColourStrings::ColourGreen);
+            Format::AppendPercent(_text, CurrentBuffValue(), 0);
+            TextPieces::Append(_text, TextColourStrings::EndColour, "</b> | ", TextColourStrings::ColourGreen);
+            if (useRealTime)
+                CalcUtils::AppendTime(_text, remaining, true, true, 0.6f, true, true, TextColourStrings::ColourGrey);
+            else
+                CalcUtils::AppendTimeRemaining(_text, remaining, true, true, true);
+            text->SetText(TextPieces::Append(_text, TextColourStrings::EndColour));
         }
         else
-            text->SetText("<b>Charge</b> | " + TextColourStrings::ColourGreen + CalcUtils::FormatNumber(charge) +
-                          " / " + CalcUtils::FormatNumber(required) + TextColourStrings::EndColour);
+        {
+            TextPieces::Assign(_text, "<b>Charge</b> | ", TextColourStrings::ColourGreen);
+            CalcUtils::AppendNumber(_text, charge);
+            TextPieces::Append(_text, " / ");
+            CalcUtils::AppendNumber(_text, required);
+            text->SetText(TextPieces::Append(_text, TextColourStrings::EndColour));
+        }
     }
     if (Engine::Text* text = costAndDescriptionText.Get())
     {
+        _text.clear();
         if (unlocked)
-            text->SetText("Consume 1% of your chronotons per second to charge the Energy Amplifier.\nWhen fully "
-                          "charged, it will buff " +
-                          TextColourStrings::ColourOrange + "Time Cores</color> for " + TextColourStrings::ColourGreen +
-                          CalcUtils::FormatTime(duration, true, true, 0.6f, false) + "</color>");
+        {
+            TextPieces::Append(_text,
+                               "Consume 1% of your chronotons per second to charge the Energy Amplifier.\nWhen fully "
+                               "charged, it will buff ",
+                               TextColourStrings::ColourOrange, "Time Cores</color> for ",
+                               TextColourStrings::ColourGreen);
+            CalcUtils::AppendTime(_text, duration, true, true, 0.6f, false);
+            TextPieces::Append(_text, "</color>");
+        }
         else
-            text->SetText(PriceText("/ "));
+            AppendPriceText(_text, "/ ");
+        text->SetText(_text);
     }
     if (Engine::Image* bar = progressBar.Get())
     {

@@ -9,6 +9,7 @@
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
 #include "src/Utilities/Format.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace EnginesOfExpansionNamespace::Engines
 {
@@ -16,6 +17,7 @@ namespace EnginesOfExpansionNamespace::Engines
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
 using ::Corvanta::Utilities::Format;
+using ::Corvanta::Utilities::TextPieces;
 using FopRefs = FoundationOfProgressNameSpace::FoundationOfProductionStaticReferences;
 using UpgradeSystem::StatType;
 
@@ -145,9 +147,17 @@ void LevelledEngine::UpdateUI()
     if (Engine::Button* button = purchaseButton.Get())
         button->SetInteractable(affordable);
     if (Engine::Text* text = countText.Get())
-        text->SetText(TextColourStrings::ColourGreen + CalcUtils::FormatNumber(level) + TextColourStrings::EndColour);
+    {
+        TextPieces::Assign(_text, TextColourStrings::ColourGreen);
+        CalcUtils::AppendNumber(_text, level);
+        text->SetText(TextPieces::Append(_text, TextColourStrings::EndColour));
+    }
     if (Engine::Text* text = purchaseButtonText.Get())
-        text->SetText("Buy (" + std::to_string(amount) + ")");
+    {
+        TextPieces::Assign(_text, "Buy (");
+        Format::AppendInteger(_text, amount);
+        text->SetText(TextPieces::Append(_text, ")"));
+    }
     if (Engine::Image* bar = progressBar.Get())
         bar->SetFillAmount(duration > 0.0 && duration != Largest ? static_cast<float>(progress / duration) : 0.0f);
     if (Engine::Text* text = progressText.Get())
@@ -155,16 +165,21 @@ void LevelledEngine::UpdateUI()
         // The time left at the engine's own rate; a rate of 0 never completes the cycle.
         const double rate = ProgressPerSecond();
         const double remaining = rate > 0.0 ? (duration - progress) / rate : std::numeric_limits<double>::infinity();
-        text->SetText("<b>" + TextColourStrings::ColourGreen + CalcUtils::FormatNumber(Production()) + "</color> " +
-                      OutputName() + "</b> | " + TextColourStrings::ColourGreen +
-                      CalcUtils::FormatTimeRemaining(remaining, true, true, false) + "</color>");
+        TextPieces::Assign(_text, "<b>", TextColourStrings::ColourGreen);
+        CalcUtils::AppendNumber(_text, Production());
+        TextPieces::Append(_text, "</color> ", OutputName(), "</b> | ", TextColourStrings::ColourGreen);
+        CalcUtils::AppendTimeRemaining(_text, remaining, true, true, false);
+        text->SetText(TextPieces::Append(_text, "</color>"));
     }
     if (Engine::Text* text = costText.Get())
     {
         const std::string& colour = affordable ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
-        text->SetText("<b>Cost</b> | " + colour + CalcUtils::FormatNumber(energy) + "</color>/ " + colour +
-                      CalcUtils::FormatNumber(price) + "</color> " + TextColourStrings::ColourGrey +
-                      "Resurgence Energy</color>");
+        TextPieces::Assign(_text, "<b>Cost</b> | ", colour);
+        CalcUtils::AppendNumber(_text, energy);
+        TextPieces::Append(_text, "</color>/ ", colour);
+        CalcUtils::AppendNumber(_text, price);
+        text->SetText(
+            TextPieces::Append(_text, "</color> ", TextColourStrings::ColourGrey, "Resurgence Energy</color>"));
     }
     UpdateExtraUI();
 }

@@ -9,6 +9,7 @@
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
 #include "src/Utilities/Format.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace EnginesOfExpansionNamespace::Engines
 {
@@ -16,6 +17,7 @@ namespace EnginesOfExpansionNamespace::Engines
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
 using ::Corvanta::Utilities::Format;
+using ::Corvanta::Utilities::TextPieces;
 using Refs = EnginesOfExpansionStaticReferences;
 using UpgradeSystem::StatType;
 
@@ -203,7 +205,8 @@ void ResonanceChamber::UpdateUI()
         if (charge)
             charge->SetText("<b>Locked</b>");
         if (description)
-            description->SetText("Unlocks the Resonance Chamber mini-game.\n" + PriceText("/ "));
+            description->SetText(
+                AppendPriceText(TextPieces::Assign(_text, "Unlocks the Resonance Chamber mini-game.\n"), "/ "));
         if (bar)
             bar->SetFillAmount(0.0f);
         setButton(Refs::Chronotons() >= cost, "Buy");
@@ -213,10 +216,14 @@ void ResonanceChamber::UpdateUI()
 
     const double duration = BuffDuration();
     if (description)
-        description->SetText(
-            "Consume <b>1%</b> Chronotons/sec to charge.\nWhen charged, activate the pendulum mini-game "
-            "for a production rate buff lasting " +
-            TextColourStrings::ColourGreen + CalcUtils::FormatTime(duration, true, true, 0.6f, false) + "</color>");
+    {
+        TextPieces::Assign(_text,
+                           "Consume <b>1%</b> Chronotons/sec to charge.\nWhen charged, activate the pendulum mini-game "
+                           "for a production rate buff lasting ",
+                           TextColourStrings::ColourGreen);
+        CalcUtils::AppendTime(_text, duration, true, true, 0.6f, false);
+        description->SetText(TextPieces::Append(_text, "</color>"));
+    }
 
     if (_isMiniGameActive && !Refs::ResonanceChamberBuffActive())
     {
@@ -231,8 +238,13 @@ void ResonanceChamber::UpdateUI()
         const double held = Refs::ResonanceCharge();
         const double required = RequiredCharge();
         if (charge)
-            charge->SetText("<b>Charge</b> | " + TextColourStrings::ColourGreen + CalcUtils::FormatNumber(held) +
-                            " / " + CalcUtils::FormatNumber(required) + TextColourStrings::EndColour);
+        {
+            TextPieces::Assign(_text, "<b>Charge</b> | ", TextColourStrings::ColourGreen);
+            CalcUtils::AppendNumber(_text, held);
+            TextPieces::Append(_text, " / ");
+            CalcUtils::AppendNumber(_text, required);
+            charge->SetText(TextPieces::Append(_text, TextColourStrings::EndColour));
+        }
         if (bar)
             bar->SetFillAmount(required > 0.0 ? static_cast<float>(held / required) : 0.0f);
         ShowPendulum(false);
@@ -247,12 +259,14 @@ void ResonanceChamber::UpdateUI()
         const std::string& colour = std::abs(multiplier - 2.0) < 0.1   ? TextColourStrings::ColourRed
                                     : std::abs(multiplier - 3.0) < 0.1 ? TextColourStrings::ColourOrange
                                                                        : TextColourStrings::ColourGreen;
-        const std::string left =
-            useRealTime ? CalcUtils::FormatTime(remaining, true, true, 0.6f, true, true, TextColourStrings::ColourGrey)
-                        : CalcUtils::FormatTimeRemaining(remaining, true, true, true);
-        charge->SetText(Format::Composite("<b>Active Buff | {0}x{1:F0}{2}</b> | {3}{4}{5}", colour, multiplier,
-                                          TextColourStrings::EndColour, TextColourStrings::ColourGreen, left,
-                                          TextColourStrings::EndColour));
+        TextPieces::Assign(_text, "<b>Active Buff | ", colour, "x");
+        Format::AppendFixed(_text, multiplier, 0);
+        TextPieces::Append(_text, TextColourStrings::EndColour, "</b> | ", TextColourStrings::ColourGreen);
+        if (useRealTime)
+            CalcUtils::AppendTime(_text, remaining, true, true, 0.6f, true, true, TextColourStrings::ColourGrey);
+        else
+            CalcUtils::AppendTimeRemaining(_text, remaining, true, true, true);
+        charge->SetText(TextPieces::Append(_text, TextColourStrings::EndColour));
     }
     if (bar)
         bar->SetFillAmount(duration > 0.0 ? static_cast<float>(remaining / duration) : 0.0f);

@@ -9,6 +9,7 @@
 #include "src/StaticReferences.h"
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace EnginesOfExpansionNamespace::Engines
 {
@@ -16,6 +17,7 @@ namespace EnginesOfExpansionNamespace::Engines
 using ::Corvanta::SaveData::StaticReferences;
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
+using ::Corvanta::Utilities::TextPieces;
 using Refs = EnginesOfExpansionStaticReferences;
 using UpgradeSystem::StatType;
 
@@ -106,24 +108,31 @@ void TemporalAccelerator::UpdateUI()
         if (!unlocked)
             text->SetText("<b>Locked</b>");
         else if (charge >= required - 0.000001)
-            text->SetText("<b>" + TextColourStrings::ColourGreen + "Charged</color></b>");
+            text->SetText(TextPieces::Assign(_text, "<b>", TextColourStrings::ColourGreen, "Charged</color></b>"));
         else
-            text->SetText("<b>Charged in</b> | " + TextColourStrings::ColourGreen +
-                          CalcUtils::FormatTime((required - charge) / chargeRate, true, true, 0.6f, false) +
-                          "</color>");
+        {
+            TextPieces::Assign(_text, "<b>Charged in</b> | ", TextColourStrings::ColourGreen);
+            CalcUtils::AppendTime(_text, (required - charge) / chargeRate, true, true, 0.6f, false);
+            text->SetText(TextPieces::Append(_text, "</color>"));
+        }
     }
     if (Engine::Text* text = costAndDescriptionText.Get())
     {
+        _text.clear();
         if (unlocked)
+        {
             // The text names one unit per second whatever the rate holds; content keeps the rate at 1.
-            text->SetText("Accumulates charge in real time (1 unit / sec). When fully charged, jump " +
-                          TextColourStrings::ColourOrange +
-                          (Refs::TemporalAcceleratorTarget() ? "Time Core" : "Chronoton Drill") + "</color> " +
-                          TextColourStrings::ColourGreen +
-                          CalcUtils::FormatTime(BuffDuration(), true, true, 0.6f, false) + "</color> into the future.");
+            TextPieces::Append(_text, "Accumulates charge in real time (1 unit / sec). When fully charged, jump ",
+                               TextColourStrings::ColourOrange,
+                               Refs::TemporalAcceleratorTarget() ? "Time Core" : "Chronoton Drill", "</color> ",
+                               TextColourStrings::ColourGreen);
+            CalcUtils::AppendTime(_text, BuffDuration(), true, true, 0.6f, false);
+            TextPieces::Append(_text, "</color> into the future.");
+        }
         else
             // This engine's line alone has a blank before its slash.
-            text->SetText(PriceText(" / "));
+            AppendPriceText(_text, " / ");
+        text->SetText(_text);
     }
     if (Engine::Image* bar = progressBar.Get())
         bar->SetFillAmount(required > 0.0 ? static_cast<float>(charge / required) : 0.0f);

@@ -41,6 +41,9 @@ protected:
     void SetUpStat(UpgradeSystem::StatType statType, double baseValue);
     // The stat's cached value, or `fallback` when the engine has no such stat.
     double StatOr(UpgradeSystem::StatType statType, double fallback);
+
+    // Where the row's texts are put together before each is handed to its widget.
+    std::string _text;
 };
 
 } // namespace EnginesOfExpansionNamespace::Engines

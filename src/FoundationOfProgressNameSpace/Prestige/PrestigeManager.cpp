@@ -12,6 +12,7 @@
 #include "src/UnlockNexus/UnlockKeys.h"
 #include "src/Utilities/CalcUtils.h"
 #include "src/Utilities/Format.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace FoundationOfProgressNameSpace::Prestige
 {
@@ -22,16 +23,12 @@ using ::Corvanta::SaveData::StaticReferences;
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
 using ::Corvanta::Utilities::Format;
+using ::Corvanta::Utilities::TextPieces;
 using UnlockNexus::UnlockKeys;
 using Refs = FoundationOfProductionStaticReferences;
 
 namespace
 {
-
-std::string N(double x)
-{
-    return CalcUtils::FormatNumber(x);
-}
 
 // The gain a stock buys on a reset price list. An infinite stock buys the most there is: the affordable count would
 // otherwise come back as the negative marker and block the reset for good.
@@ -202,37 +199,47 @@ void PrestigeManager::ShowOrHideUpgrades()
     FoundationOfProductionEvents::OnAutomatedBuildingsHideShow();
 }
 
-std::string PrestigeManager::ResurgenceInfoString() const
+std::string& PrestigeManager::AppendResurgenceInfo(std::string& out) const
 {
-    return "<b>Resurgence Energy</b> | " + TextColourStrings::ColourGreen + N(Refs::ResurgenceEnergy()) +
-           "</color>\n<b>Gain</b> | " + TextColourStrings::ColourGreenAlt + N(ResurgenceEnergyToGain()) +
-           "</color>\n<b>Next In</b> | " + TextColourStrings::ColourOrange + N(AdditionalCradlesRequired()) +
-           "</color> " + TextColourStrings::ColourGrey + "Star Cradles</color>";
+    TextPieces::Append(out, "<b>Resurgence Energy</b> | ", TextColourStrings::ColourGreen);
+    CalcUtils::AppendNumber(out, Refs::ResurgenceEnergy());
+    TextPieces::Append(out, "</color>\n<b>Gain</b> | ", TextColourStrings::ColourGreenAlt);
+    CalcUtils::AppendNumber(out, ResurgenceEnergyToGain());
+    TextPieces::Append(out, "</color>\n<b>Next In</b> | ", TextColourStrings::ColourOrange);
+    CalcUtils::AppendNumber(out, AdditionalCradlesRequired());
+    return TextPieces::Append(out, "</color> ", TextColourStrings::ColourGrey, "Star Cradles</color>");
 }
 
-std::string PrestigeManager::ResurgenceMultiplierString() const
+std::string& PrestigeManager::AppendResurgenceMultiplier(std::string& out) const
 {
-    return Format::Composite("<b>Production Multiplier</b> | {0}{1}", TextColourStrings::ColourGreen,
-                             Refs::ResurgenceProductionMultiplier());
+    Format::AppendComposite(out, "<b>Production Multiplier</b> | {0}{1}", TextColourStrings::ColourGreen,
+                            Refs::ResurgenceProductionMultiplier());
+    return out;
 }
 
-std::string PrestigeManager::AscendancyInfoString() const
+std::string& PrestigeManager::AppendAscendancyInfo(std::string& out) const
 {
-    return "<b>Continuum Shards</b> | " + TextColourStrings::ColourGreen + N(Refs::ContinuumShards()) +
-           "</color>\n<b>Gain</b> | " + TextColourStrings::ColourGreenAlt + N(ContinuumShardsToGain()) +
-           "</color>\n<b>Next In</b> | " + TextColourStrings::ColourGreen + N(AdditionalShardsRequired()) +
-           "</color> " + TextColourStrings::ColourGrey + "Temporal Shards</color>";
+    TextPieces::Append(out, "<b>Continuum Shards</b> | ", TextColourStrings::ColourGreen);
+    CalcUtils::AppendNumber(out, Refs::ContinuumShards());
+    TextPieces::Append(out, "</color>\n<b>Gain</b> | ", TextColourStrings::ColourGreenAlt);
+    CalcUtils::AppendNumber(out, ContinuumShardsToGain());
+    TextPieces::Append(out, "</color>\n<b>Next In</b> | ", TextColourStrings::ColourGreen);
+    CalcUtils::AppendNumber(out, AdditionalShardsRequired());
+    return TextPieces::Append(out, "</color> ", TextColourStrings::ColourGrey, "Temporal Shards</color>");
 }
 
-std::string PrestigeManager::AscendancyExponentString() const
+std::string& PrestigeManager::AppendAscendancyExponent(std::string& out) const
 {
-    return "<b>Continuum Multiplier</b> | " + TextColourStrings::ColourGreen + N(Refs::ContinuumProductionBuff());
+    TextPieces::Append(out, "<b>Continuum Multiplier</b> | ", TextColourStrings::ColourGreen);
+    CalcUtils::AppendNumber(out, Refs::ContinuumProductionBuff());
+    return out;
 }
 
-std::string PrestigeManager::RealmOfResearchString() const
+std::string& PrestigeManager::AppendRealmOfResearch(std::string& out) const
 {
-    return "<b>Realm of Research Multiplier</b> | " + TextColourStrings::ColourGreen +
-           N(Refs::ContinuumRealmOfResearchMultiplier());
+    TextPieces::Append(out, "<b>Realm of Research Multiplier</b> | ", TextColourStrings::ColourGreen);
+    CalcUtils::AppendNumber(out, Refs::ContinuumRealmOfResearchMultiplier());
+    return out;
 }
 
 void PrestigeManager::OnEnable()
@@ -276,15 +283,15 @@ void PrestigeManager::Update()
         button->SetInteractable(ContinuumShardsToGain() > 0.0);
 
     if (Engine::Text* text = resurgenceInfoText.Get())
-        text->SetText(ResurgenceInfoString());
+        text->SetText(AppendResurgenceInfo(TextPieces::Cleared(_text)));
     if (Engine::Text* text = resurgenceMultiplierText.Get())
-        text->SetText(ResurgenceMultiplierString());
+        text->SetText(AppendResurgenceMultiplier(TextPieces::Cleared(_text)));
     if (Engine::Text* text = ascendancyInfoText.Get())
-        text->SetText(AscendancyInfoString());
+        text->SetText(AppendAscendancyInfo(TextPieces::Cleared(_text)));
     if (Engine::Text* text = ascendancyExponentText.Get())
-        text->SetText(AscendancyExponentString());
+        text->SetText(AppendAscendancyExponent(TextPieces::Cleared(_text)));
     if (Engine::Text* text = realmOfResearchText.Get())
-        text->SetText(RealmOfResearchString());
+        text->SetText(AppendRealmOfResearch(TextPieces::Cleared(_text)));
 
     // Last, so this frame's texts still show the values before the reset.
     if (energyGain >= static_cast<double>(Refs::AutoPrestigeSavedValue()) && Refs::AutoPrestigeEnabled())

@@ -64,12 +64,12 @@ public:
     void CalculateModifiers();
     void ShowOrHideUpgrades();
 
-    // The panel texts as the frame writes them.
-    std::string ResurgenceInfoString() const;
-    std::string ResurgenceMultiplierString() const;
-    std::string AscendancyInfoString() const;
-    std::string AscendancyExponentString() const;
-    std::string RealmOfResearchString() const;
+    // The panel texts as the frame writes them, appended to out (which is returned).
+    std::string& AppendResurgenceInfo(std::string& out) const;
+    std::string& AppendResurgenceMultiplier(std::string& out) const;
+    std::string& AppendAscendancyInfo(std::string& out) const;
+    std::string& AppendAscendancyExponent(std::string& out) const;
+    std::string& AppendRealmOfResearch(std::string& out) const;
 
 protected:
     void OnEnable() override;
@@ -78,6 +78,9 @@ protected:
     void Update() override;
 
 private:
+    // Where the panel's texts are put together each frame before each is handed to its widget.
+    std::string _text;
+
     // Pays an entry's price and sets its flag; nothing when the energy is short.
     void BuyUnlock(const ResurgenceEntryRow& row);
 };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
@@ -297,6 +298,47 @@ TEST(CalcUtilsTests, FormatTimeRemainingTable)
     EXPECT_EQ(CalcUtils::FormatTimeRemaining(90.0, {1.0f, false}, false, false),
               O + O + "1" + C + "<color=#A5A5A5> Minute</color> " + O + "30" + C + "<color=#A5A5A5> Seconds</color> " +
                   C);
+}
+
+TEST(CalcUtilsTests, AppendingFormsAddTheReturnedTextAfterWhatTheBufferHolds)
+{
+    using Text = std::function<std::string()>;
+    using Append = std::function<void(std::string&)>;
+    const CalcUtils::ValueDisplay stopped{0.0f, false};
+    const CalcUtils::ValueDisplay doubled{2.0f, false};
+    const NumberTypes S = NumberTypes::Standard;
+    const std::pair<Text, Append> cases[] = {
+        {[] { return CalcUtils::FormatNumber(1234.5, NumberTypes::Standard); },
+         [](std::string& out) { CalcUtils::AppendNumber(out, 1234.5, NumberTypes::Standard); }},
+        {[] { return CalcUtils::FormatNumber(42.7, NumberTypes::Standard, true); },
+         [](std::string& out) { CalcUtils::AppendNumber(out, 42.7, NumberTypes::Standard, true); }},
+        {[] { return CalcUtils::FormatNumber(-12250.0, NumberTypes::Scientific, false, 700.0f, true, 1.0f); },
+         [](std::string& out)
+         { CalcUtils::AppendNumber(out, -12250.0, NumberTypes::Scientific, false, 700.0f, true, 1.0f); }},
+        {[] { return CalcUtils::FormatNumber(Infinity, NumberTypes::Engineering); },
+         [](std::string& out) { CalcUtils::AppendNumber(out, Infinity, NumberTypes::Engineering); }},
+        {[] { return CalcUtils::FormatUnits(7, true, 0.6f, true); },
+         [](std::string& out) { CalcUtils::AppendUnits(out, 7, true, 0.6f, true); }},
+        {[] { return CalcUtils::FormatTime(90061.25, true, true, 0.6f, false, false); },
+         [](std::string& out) { CalcUtils::AppendTime(out, 90061.25, true, true, 0.6f, false, false); }},
+        {[] { return CalcUtils::FormatTime(-1e12); }, [](std::string& out) { CalcUtils::AppendTime(out, -1e12); }},
+        {[&] { return CalcUtils::FormatProduction(5.0, doubled, S, true); },
+         [&](std::string& out) { CalcUtils::AppendProduction(out, 5.0, doubled, S, true); }},
+        {[&] { return CalcUtils::FormatProduction(5.0, stopped, S); },
+         [&](std::string& out) { CalcUtils::AppendProduction(out, 5.0, stopped, S); }},
+        {[&] { return CalcUtils::FormatTimeRemaining(100.0, doubled, true, false); },
+         [&](std::string& out) { CalcUtils::AppendTimeRemaining(out, 100.0, doubled, true, false); }},
+        {[&] { return CalcUtils::FormatTimeRemaining(100.0, stopped, false, true, false); },
+         [&](std::string& out) { CalcUtils::AppendTimeRemaining(out, 100.0, stopped, false, true, false); }},
+    };
+    int index = 0;
+    for (const auto& [text, append] : cases)
+    {
+        std::string buffer = "<b>Held</b> | ";
+        append(buffer);
+        EXPECT_EQ(buffer, "<b>Held</b> | " + text()) << "case " << index;
+        ++index;
+    }
 }
 
 TEST(CalcUtilsTests, BuyXCostTable)

@@ -128,6 +128,10 @@ TEST(FormatTests, CompositeFillsItemsInAnyOrderAndKeepsEscapedBraces)
               "\n<c><b>Total</b></c>\n<g>39</g>\nAKA <a>1,234.50</a>");
     EXPECT_EQ(Format::Composite("<b>Conversion Cost</b> | {0}{1:P1}{2}", "<o>", 12.5f / 100.0f, "</o>"),
               "<b>Conversion Cost</b> | <o>12.5%</o>");
+
+    std::string held = "Time Scale | ";
+    Format::AppendComposite(held, "{0}{1:N1}", "<g>", 1.25f);
+    EXPECT_EQ(held, "Time Scale | <g>1.3");
 }
 
 TEST(FormatTests, MalformedPatternsAreRejected)
