@@ -11,6 +11,7 @@
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
 #include "src/Utilities/Format.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace CollapseOfTimeNamespace
 {
@@ -20,6 +21,7 @@ using ::Corvanta::SaveData::StaticReferences;
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
 using ::Corvanta::Utilities::Format;
+using ::Corvanta::Utilities::TextPieces;
 using Refs = CollapseOfTimeStaticReferences;
 
 double EntropyNexus::TotalBuff() const
@@ -121,19 +123,25 @@ void EntropyNexus::SetTexts()
         text->SetText(tier.Name);
     // The number shown is the row's, so a stored index outside the table never shows a tier that does not exist.
     if (Engine::Text* text = tierText.Get())
-        text->SetText(Format::Composite("Tier {0}{1}{2}", TextColourStrings::ColourGreen, CurrentTierIndex() + 1,
-                                        TextColourStrings::EndColour));
+    {
+        TextPieces::Assign(_text, "Tier ", TextColourStrings::ColourGreen);
+        Format::AppendInteger(_text, CurrentTierIndex() + 1);
+        text->SetText(TextPieces::Append(_text, TextColourStrings::EndColour));
+    }
     if (Engine::Text* text = fillbarText.Get())
-        text->SetText(GetFillBarString());
+        text->SetText(AppendFillBarText(TextPieces::Cleared(_text)));
     if (Engine::Text* text = temporalWorkerText.Get())
     {
         const double buff = TotalBuff();
-        text->SetText("<b>Temporal Workers</b> | " + CalcUtils::FormatNumber(Refs::TemporalWorkers()) +
-                      Format::Composite("\n<b>Buff</b> | {0}Log10({1}Temporal Workers{2}) = {3}{4}{5} | {6}{7:P0}{8}",
-                                        TextColourStrings::ColourGrey, TextColourStrings::EndColour,
-                                        TextColourStrings::ColourGrey, TextColourStrings::ColourGreen,
-                                        CalcUtils::FormatNumber(buff), TextColourStrings::EndColour,
-                                        TextColourStrings::ColourGreenAlt, buff, TextColourStrings::EndColour));
+        TextPieces::Assign(_text, "<b>Temporal Workers</b> | ");
+        CalcUtils::AppendNumber(_text, Refs::TemporalWorkers());
+        TextPieces::Append(_text, "\n<b>Buff</b> | ", TextColourStrings::ColourGrey, "Log10(",
+                           TextColourStrings::EndColour, "Temporal Workers", TextColourStrings::ColourGrey,
+                           ") = ", TextColourStrings::ColourGreen);
+        CalcUtils::AppendNumber(_text, buff);
+        TextPieces::Append(_text, TextColourStrings::EndColour, " | ", TextColourStrings::ColourGreenAlt);
+        Format::AppendPercent(_text, buff, 0);
+        text->SetText(TextPieces::Append(_text, TextColourStrings::EndColour));
     }
     if (Engine::Image* bar = fillbar.Get())
     {
@@ -147,20 +155,32 @@ void EntropyNexus::SetTexts()
 
 std::string EntropyNexus::GetFillBarString() const
 {
-    const EntropyTier& tier = GetCurrentTier();
     std::string text;
+    return AppendFillBarText(text);
+}
+
+std::string& EntropyNexus::AppendFillBarText(std::string& text) const
+{
+    const EntropyTier& tier = GetCurrentTier();
     if (Refs::UpgradeVsGrow())
-        text = "<b>Forming " + TextColourStrings::ColourGreen + CalcUtils::FormatNumber(tier.WorkersToProduce) +
-               TextColourStrings::EndColour + " Temporal Workers" + TextColourStrings::EndColour + "</b> | ";
+    {
+        TextPieces::Append(text, "<b>Forming ", TextColourStrings::ColourGreen);
+        CalcUtils::AppendNumber(text, tier.WorkersToProduce);
+        TextPieces::Append(text, TextColourStrings::EndColour, " Temporal Workers", TextColourStrings::EndColour,
+                           "</b> | ");
+    }
     else if (tier.UpgradeChance < 0.0)
-        text = "<b>Maxed</b> ";
+        TextPieces::Append(text, "<b>Maxed</b> ");
     else
-        text = Format::Composite("<b>Upgrade Chance {0:P7} | ", tier.UpgradeChance * entropyBuff);
-    text += TextColourStrings::ColourGreen;
-    text += CalcUtils::FormatTimeRemaining((tier.FillTime - Refs::CurrentEntropyProgress()) / entropyBuff, true, true,
-                                           false);
-    text += TextColourStrings::EndColour;
-    return text;
+    {
+        TextPieces::Append(text, "<b>Upgrade Chance ");
+        Format::AppendPercent(text, tier.UpgradeChance * entropyBuff, 7);
+        TextPieces::Append(text, " | ");
+    }
+    TextPieces::Append(text, TextColourStrings::ColourGreen);
+    CalcUtils::AppendTimeRemaining(text, (tier.FillTime - Refs::CurrentEntropyProgress()) / entropyBuff, true, true,
+                                   false);
+    return TextPieces::Append(text, TextColourStrings::EndColour);
 }
 
 void EntropyNexus::Toggle()

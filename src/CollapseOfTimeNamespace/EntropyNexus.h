@@ -61,6 +61,8 @@ public:
     // The row index GetCurrentTier reads.
     int CurrentTierIndex() const;
     std::string GetFillBarString() const;
+    // The same appended to text, which is returned.
+    std::string& AppendFillBarText(std::string& text) const;
     void Toggle();
     void SetButtonText();
     void UpdateDistributionSlider(float value);
@@ -81,6 +83,8 @@ private:
 
     std::mt19937_64 random{std::random_device{}()};
     bool started = false;
+    // Where the texts are put together before each is handed to its widget.
+    std::string _text;
 };
 
 } // namespace CollapseOfTimeNamespace

@@ -6,6 +6,7 @@
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
 #include "src/Utilities/Format.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace RealmOfResearchNamespace
 {
@@ -13,6 +14,7 @@ namespace RealmOfResearchNamespace
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
 using ::Corvanta::Utilities::Format;
+using ::Corvanta::Utilities::TextPieces;
 using FopRefs = FoundationOfProgressNameSpace::FoundationOfProductionStaticReferences;
 
 namespace
@@ -115,39 +117,48 @@ double FopConsumptionManager::GetResearcherMultiplier(ResearcherType type) const
 
 std::string FopConsumptionManager::GetResearcherMultiplierString(ResearcherType type, bool creates) const
 {
-    const char* pattern = nullptr;
+    std::string text;
+    return AppendResearcherMultiplierText(text, type, creates);
+}
+
+std::string& FopConsumptionManager::AppendResearcherMultiplierText(std::string& out, ResearcherType type,
+                                                                   bool creates) const
+{
+    const char* currency = nullptr;
     double consumption = 0.0;
     switch (type)
     {
     case ResearcherType::VoidScribe:
-        pattern = "{0}Consumes {1}{2}{3} {4}Stellar Particles{5} /Second\nBoosting {6} by {7}{8:P0}{9}";
+        currency = "Stellar Particles";
         consumption = StellarParticlesConsumption();
         break;
     case ResearcherType::FractureLoom:
-        pattern = "{0}Consumes {1}{2}{3} {4}Nebula Dust{5} /Second\nBoosting {6} by {7}{8:P0}{9}";
+        currency = "Nebula Dust";
         consumption = NebulaDustConsumption();
         break;
     case ResearcherType::DarkArchitect:
-        pattern = "{0}Consumes {1}{2}{3} {4}Forge Essence{5} /Second\nBoosting {6} by {7}{8:P0}{9}";
+        currency = "Forge Essence";
         consumption = ForgeEssenceConsumption();
         break;
     case ResearcherType::CollapseEngine:
-        pattern = "{0}Consumes {1}{2}{3} {4}Nova Cores{5} /Second\nBoosting {6} by {7}{8:P0}{9}";
+        currency = "Nova Cores";
         consumption = NovaCoresConsumption();
         break;
     case ResearcherType::SungularityVault:
-        pattern = "{0}Consumes {1}{2}{3} {4}Quantum Seeds{5} /Second\nBoosting {6} by {7}{8:P0}{9}";
+        currency = "Quantum Seeds";
         consumption = QuantumSeedsConsumption();
         break;
     }
-    if (!pattern)
-        return "1.00";
+    if (!currency)
+        return TextPieces::Append(out, "1.00");
     // The consumption is per scaled second whatever the display preference for rates, and has no leading "-".
-    return Format::Composite(pattern, TextColourStrings::ColourGrey, TextColourStrings::ColourRed,
-                             CalcUtils::FormatNumber(consumption), TextColourStrings::EndColour,
-                             TextColourStrings::ColourOrange, TextColourStrings::EndColour,
-                             creates ? "Creation" : "production", TextColourStrings::ColourGreen,
-                             GetResearcherMultiplier(type), TextColourStrings::EndColour);
+    TextPieces::Append(out, TextColourStrings::ColourGrey, "Consumes ", TextColourStrings::ColourRed);
+    CalcUtils::AppendNumber(out, consumption);
+    TextPieces::Append(out, TextColourStrings::EndColour, " ", TextColourStrings::ColourOrange, currency,
+                       TextColourStrings::EndColour, " /Second\nBoosting ", creates ? "Creation" : "production", " by ",
+                       TextColourStrings::ColourGreen);
+    Format::AppendPercent(out, GetResearcherMultiplier(type), 0);
+    return TextPieces::Append(out, TextColourStrings::EndColour);
 }
 
 } // namespace RealmOfResearchNamespace

@@ -37,6 +37,8 @@ public:
     double GetResearcherMultiplier(ResearcherType type) const;
     // The row's two-line text: what is consumed per scaled second and the boost it gives.
     std::string GetResearcherMultiplierString(ResearcherType type, bool creates) const;
+    // The same appended to out, which is returned.
+    std::string& AppendResearcherMultiplierText(std::string& out, ResearcherType type, bool creates) const;
 };
 
 } // namespace RealmOfResearchNamespace

@@ -12,6 +12,8 @@
 #include "src/StaticReferences.h"
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
+#include "src/Utilities/Format.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace RealmOfResearchNamespace
 {
@@ -21,16 +23,13 @@ using ::Corvanta::SaveData::RorBuilding;
 using ::Corvanta::SaveData::StaticReferences;
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
+using ::Corvanta::Utilities::Format;
+using ::Corvanta::Utilities::TextPieces;
 using FoundationOfProgressNameSpace::BuildingReferences;
 using FopRefs = FoundationOfProgressNameSpace::FoundationOfProductionStaticReferences;
 
 namespace
 {
-
-std::string N(double x)
-{
-    return CalcUtils::FormatNumber(x, false, 400.0f, true, 0.6f);
-}
 
 [[noreturn]] void NotImplemented(const char* member)
 {
@@ -214,39 +213,63 @@ void Researcher::SetBuildingNameText()
 
 std::string Researcher::OwnedString()
 {
+    std::string text;
+    return AppendOwned(text);
+}
+
+std::string Researcher::ProductionString()
+{
+    std::string text;
+    return AppendProduction(text);
+}
+
+std::string Researcher::CreationString()
+{
+    std::string text;
+    return AppendCreation(text);
+}
+
+std::string& Researcher::AppendOwned(std::string& text)
+{
     const RorBuilding& own = BuildingData();
-    std::string text = TextColourStrings::ColourGreen + "-" + N(own.NumberOwned()) + TextColourStrings::EndColour;
+    TextPieces::Append(text, TextColourStrings::ColourGreen, "-");
+    CalcUtils::AppendNumber(text, own.NumberOwned());
+    TextPieces::Append(text, TextColourStrings::EndColour);
     if (Creates())
-        text += " (" + TextColourStrings::ColourGreenAlt + "-" + N(own.NumberPurchased) + TextColourStrings::EndColour +
-                ")";
+    {
+        TextPieces::Append(text, " (", TextColourStrings::ColourGreenAlt, "-");
+        CalcUtils::AppendNumber(text, own.NumberPurchased);
+        TextPieces::Append(text, TextColourStrings::EndColour, ")");
+    }
     return text;
 }
 
-std::string Researcher::RateString(const char* verb, double rate, const std::string& singular,
-                                   const std::string& plural) const
+std::string& Researcher::AppendRate(std::string& text, const char* verb, double rate, const std::string& singular,
+                                    const std::string& plural) const
 {
     // The plural follows the rate per scaled second, before the factor for real seconds.
     const std::string& name = std::abs(rate - 1.0) > 0.001 ? plural : singular;
     const double shown =
         StaticReferences::UseScaledTimeForValues() ? rate : rate * std::abs(StaticReferences::TimeScale());
-    return std::string("<b>") + verb + "</b> | " + TextColourStrings::ColourGreen + "-" + N(shown) +
-           TextColourStrings::EndColour + " " + TextColourStrings::ColourGrey + name + " /s" +
-           TextColourStrings::EndColour;
+    TextPieces::Append(text, "<b>", verb, "</b> | ", TextColourStrings::ColourGreen, "-");
+    CalcUtils::AppendNumber(text, shown);
+    return TextPieces::Append(text, TextColourStrings::EndColour, " ", TextColourStrings::ColourGrey, name, " /s",
+                              TextColourStrings::EndColour);
 }
 
-std::string Researcher::ProductionString()
+std::string& Researcher::AppendProduction(std::string& text)
 {
     if (!buildingData)
-        return "";
-    return RateString("Produces", Production(), buildingData->producedCurrencyName,
+        return text;
+    return AppendRate(text, "Produces", Production(), buildingData->producedCurrencyName,
                       buildingData->pluralProducedCurrencyName);
 }
 
-std::string Researcher::CreationString()
+std::string& Researcher::AppendCreation(std::string& text)
 {
     if (!buildingData || !Creates())
-        return "";
-    return RateString("Creates", Creation(), buildingData->producedBuildingName,
+        return text;
+    return AppendRate(text, "Creates", Creation(), buildingData->producedBuildingName,
                       buildingData->pluralProducedBuildingName);
 }
 
@@ -257,14 +280,16 @@ void Researcher::UpdateUI()
         return;
     const bool creates = Creates();
     if (row->owned)
-        row->owned->SetText(OwnedString());
+        row->owned->SetText(AppendOwned(TextPieces::Cleared(_text)));
     if (row->production)
-        row->production->SetText(creates ? CreationString() : ProductionString());
+        row->production->SetText(creates ? AppendCreation(TextPieces::Cleared(_text))
+                                         : AppendProduction(TextPieces::Cleared(_text)));
     if (row->extraInfoUnderCost)
     {
-        const FopConsumptionManager* consumption = fopConsumptionManager.Get();
-        row->extraInfoUnderCost->SetText(
-            consumption ? consumption->GetResearcherMultiplierString(researcherType, creates) : "");
+        TextPieces::Cleared(_text);
+        if (const FopConsumptionManager* consumption = fopConsumptionManager.Get())
+            consumption->AppendResearcherMultiplierText(_text, researcherType, creates);
+        row->extraInfoUnderCost->SetText(_text);
     }
     // The producing tier is never bought: its button and cost stay as the scene made them.
     if (!creates)
@@ -274,7 +299,11 @@ void Researcher::UpdateUI()
     const double price = CalcUtils::BuyXCost(amount, BaseCost(), CostExponent(), BuildingData().NumberPurchased, 1.0);
     const double currency = RequiredCurrency();
     if (row->buyButtonText)
-        row->buyButtonText->SetText("Buy (-" + std::to_string(amount) + ")");
+    {
+        TextPieces::Assign(_text, "Buy (-");
+        Format::AppendInteger(_text, amount);
+        row->buyButtonText->SetText(TextPieces::Append(_text, ")"));
+    }
     if (row->buyButton)
         row->buyButton->SetInteractable(currency >= price);
     if (row->cost)
@@ -282,9 +311,12 @@ void Researcher::UpdateUI()
         const std::string& affordable =
             currency >= price ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
         // The unit stays open to the end of the text, as the Foundation's rows show it.
-        row->cost->SetText("<b>Cost</b> | " + affordable + "-" + N(currency) + "</color>/ " + affordable + "-" +
-                           N(price) + "</color> " + TextColourStrings::ColourGrey +
-                           buildingData->pluralRequiredCurrencyName);
+        TextPieces::Assign(_text, "<b>Cost</b> | ", affordable, "-");
+        CalcUtils::AppendNumber(_text, currency);
+        TextPieces::Append(_text, "</color>/ ", affordable, "-");
+        CalcUtils::AppendNumber(_text, price);
+        row->cost->SetText(TextPieces::Append(_text, "</color> ", TextColourStrings::ColourGrey,
+                                              buildingData->pluralRequiredCurrencyName));
     }
 }
 

@@ -83,9 +83,17 @@ protected:
     void Start() override;
 
 private:
-    // The rate as the row shows it: per real second unless the player reads values in scaled time.
-    std::string RateString(const char* verb, double rate, const std::string& singular, const std::string& plural) const;
+    // The row's texts appended to text (which is returned). The rate as the row shows it: per real second unless the
+    // player reads values in scaled time.
+    std::string& AppendOwned(std::string& text);
+    std::string& AppendRate(std::string& text, const char* verb, double rate, const std::string& singular,
+                            const std::string& plural) const;
+    std::string& AppendProduction(std::string& text);
+    std::string& AppendCreation(std::string& text);
     void Buy(int amount, double price);
+
+    // Where the row's texts are put together each frame before each is handed to its widget.
+    std::string _text;
 };
 
 } // namespace RealmOfResearchNamespace

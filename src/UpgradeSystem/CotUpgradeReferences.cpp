@@ -13,6 +13,7 @@
 #include "src/UpgradeSystem/UpgradeSo.h"
 #include "src/Utilities/CalcUtils.h"
 #include "src/Utilities/Format.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace UpgradeSystem
 {
@@ -23,6 +24,7 @@ using ::Corvanta::SaveData::StaticReferences;
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
 using ::Corvanta::Utilities::Format;
+using ::Corvanta::Utilities::TextPieces;
 using CotRefs = ::CollapseOfTimeNamespace::CollapseOfTimeStaticReferences;
 
 namespace
@@ -84,8 +86,9 @@ void CotUpgradeReferences::SetTextsAndProgress()
     {
         const double scale = std::abs(static_cast<double>(StaticReferences::TimeScale()));
         const bool decimals = remaining / scale < DecimalsBelowSeconds;
-        text->SetText("<b>Time Remaining</b> | " + TextColourStrings::ColourGreen +
-                      CalcUtils::FormatTimeRemaining(remaining, decimals, true, true) + TextColourStrings::EndColour);
+        TextPieces::Assign(_text, "<b>Time Remaining</b> | ", TextColourStrings::ColourGreen);
+        CalcUtils::AppendTimeRemaining(_text, remaining, decimals, true, true);
+        text->SetText(TextPieces::Append(_text, TextColourStrings::EndColour));
     }
     if (Engine::Image* bar = FillBar.Get())
         bar->SetFillAmount(static_cast<float>(1.0 - invested / _cachedUpgradeCost));

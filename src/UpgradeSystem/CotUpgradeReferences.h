@@ -73,6 +73,8 @@ private:
     double _cachedUpgradeCost = 0.0;
     const ::Corvanta::SaveData::SaveData* boundTree = nullptr;
     bool started = false;
+    // Where the texts are put together before each is handed to its widget.
+    std::string _text;
 };
 
 } // namespace UpgradeSystem

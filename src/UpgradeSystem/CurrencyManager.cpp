@@ -100,6 +100,18 @@ std::pair<double, std::string> CurrencyManager::GetCurrencyAmount(CurrencyType t
     return {Stock(type), DisplayName(type)};
 }
 
+double CurrencyManager::Amount(CurrencyType type)
+{
+    RequireKnown(type);
+    return Stock(type);
+}
+
+std::string_view CurrencyManager::Name(CurrencyType type)
+{
+    RequireKnown(type);
+    return DisplayName(type);
+}
+
 void CurrencyManager::RemoveCurrencyByType(double amount, CurrencyType type)
 {
     RequireKnown(type);

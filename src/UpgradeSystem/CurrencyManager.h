@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "src/UpgradeSystem/CurrencyType.h"
@@ -20,6 +21,9 @@ public:
 
     // The stock of the currency and its display name ("Entropy Fragments", "Science", ...).
     static std::pair<double, std::string> GetCurrencyAmount(CurrencyType type);
+    // Each of the two alone, for the texts redrawn every frame.
+    static double Amount(CurrencyType type);
+    static std::string_view Name(CurrencyType type);
     // Stores stock - amount through the currency's clamping setter; does not test affordability.
     static void RemoveCurrencyByType(double amount, CurrencyType type);
     // Whether cost <= stock; with tryPurchase the cost is also spent when it is affordable.

@@ -8,6 +8,8 @@
 #include "src/UpgradeSystem/UpgradeManager.h"
 #include "src/UpgradeSystem/UpgradeSo.h"
 #include "src/Utilities/CalcUtils.h"
+#include "src/Utilities/Format.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace UpgradeSystem
 {
@@ -17,6 +19,8 @@ namespace
 
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
+using ::Corvanta::Utilities::Format;
+using ::Corvanta::Utilities::TextPieces;
 
 } // namespace
 
@@ -32,7 +36,7 @@ bool UpgradeReferences::IsMaxed() const
 
 double UpgradeReferences::Stock() const
 {
-    return upgrade ? CurrencyManager::GetCurrencyAmount(upgrade->costCurrencyType).first : 0.0;
+    return upgrade ? CurrencyManager::Amount(upgrade->costCurrencyType) : 0.0;
 }
 
 int UpgradeReferences::PurchaseAmount(bool automatic) const
@@ -71,34 +75,54 @@ void UpgradeReferences::SetTexts()
 
     if (Engine::Text* text = level.Get())
     {
-        const std::string maximum = upgrade->maxPurchases < 0 ? "∞" : std::to_string(upgrade->maxPurchases);
-        text->SetText("<b>Level</b> | " + TextColourStrings::ColourGreen + std::to_string(CurrentLevel()) +
-                      TextColourStrings::EndColour + " / " + maximum);
+        TextPieces::Assign(_text, "<b>Level</b> | ", TextColourStrings::ColourGreen);
+        Format::AppendInteger(_text, CurrentLevel());
+        TextPieces::Append(_text, TextColourStrings::EndColour, " / ");
+        if (upgrade->maxPurchases < 0)
+            TextPieces::Append(_text, "∞");
+        else
+            Format::AppendInteger(_text, upgrade->maxPurchases);
+        text->SetText(_text);
     }
 
     if (Engine::Text* text = cost.Get())
     {
-        std::string line = "<b>Cost</b> | ";
+        TextPieces::Assign(_text, "<b>Cost</b> | ");
         if (maxed)
         {
-            line += "Maxed";
+            TextPieces::Append(_text, "Maxed");
         }
         else
         {
-            const auto [stock, currencyName] = CurrencyManager::GetCurrencyAmount(upgrade->costCurrencyType);
-            const std::string colour = AffordableString();
-            line += colour + "-" + CalcUtils::FormatNumber(stock) + TextColourStrings::EndColour + "/ " + colour + "-" +
-                    CalcUtils::FormatNumber(Cost()) + TextColourStrings::EndColour + " " + currencyName;
+            const double stock = CurrencyManager::Amount(upgrade->costCurrencyType);
+            const std::string& colour =
+                Affordable() ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
+            TextPieces::Append(_text, colour, "-");
+            CalcUtils::AppendNumber(_text, stock);
+            TextPieces::Append(_text, TextColourStrings::EndColour, "/ ", colour, "-");
+            CalcUtils::AppendNumber(_text, Cost());
+            TextPieces::Append(_text, TextColourStrings::EndColour, " ",
+                               CurrencyManager::Name(upgrade->costCurrencyType));
         }
-        text->SetText(std::move(line));
+        text->SetText(_text);
     }
 
     if (Engine::Text* text = upgradeName.Get())
-        text->SetText("<b>" + upgrade->upgradeName + "</b>");
+        text->SetText(TextPieces::Assign(_text, "<b>", upgrade->upgradeName, "</b>"));
     if (Engine::Text* text = description.Get())
         text->SetText(upgrade->description);
     if (Engine::Text* text = buyButtonText.Get())
-        text->SetText(maxed ? std::string("Maxed") : "Buy (" + std::to_string(PurchaseAmount(false)) + ")");
+    {
+        if (maxed)
+            TextPieces::Assign(_text, "Maxed");
+        else
+        {
+            TextPieces::Assign(_text, "Buy (");
+            Format::AppendInteger(_text, PurchaseAmount(false));
+            TextPieces::Append(_text, ")");
+        }
+        text->SetText(_text);
+    }
 }
 
 void UpgradeReferences::SetButtonActive()

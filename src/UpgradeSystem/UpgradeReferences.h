@@ -69,6 +69,9 @@ private:
     double Stock() const;
     // Stores the levels, pays for them and redraws the card.
     void Buy(int amount, double price);
+
+    // Where the card's texts are put together before each is handed to its widget.
+    std::string _text;
 };
 
 } // namespace UpgradeSystem
