@@ -11,6 +11,7 @@
 #include "src/StaticReferences.h"
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace Corvanta::CardSelectionSystem
 {
@@ -24,6 +25,7 @@ using ::ChronicleArchivesNamespace::ChronicleArchiveStaticReferences;
 using ::Corvanta::SaveData::SaveData;
 using ::Corvanta::SaveData::StaticReferences;
 using ::Corvanta::Utilities::CalcUtils;
+using ::Corvanta::Utilities::TextPieces;
 
 // A price in Chronicles, truncated; a product beyond the 64-bit range (only a stock near 2^63 affords one) stays
 // at the largest count instead of converting out of range.
@@ -122,10 +124,13 @@ void CardSelector::UpdateCosts()
         const int amount = PurchaseAmount(collection.purchaseCost);
         const double price = collection.purchaseCost * amount;
         if (collection.purchaseCostText)
-            collection.purchaseCostText->SetText(
-                "<b>Purchase</b> | " + Colours::ColourGreen + CalcUtils::FormatNumber(amount, true) +
-                Colours::EndColour + " Costing " + Colours::ColourHighlight + CalcUtils::FormatNumber(price, false) +
-                Colours::EndColour + " Chronicles");
+        {
+            TextPieces::Assign(_text, "<b>Purchase</b> | ", Colours::ColourGreen);
+            CalcUtils::AppendNumber(_text, amount, true);
+            TextPieces::Append(_text, Colours::EndColour, " Costing ", Colours::ColourHighlight);
+            CalcUtils::AppendNumber(_text, price, false);
+            collection.purchaseCostText->SetText(TextPieces::Append(_text, Colours::EndColour, " Chronicles"));
+        }
         if (collection.purchaseButton)
             collection.purchaseButton->SetInteractable(price <= chronicles);
     }

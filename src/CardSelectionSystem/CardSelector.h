@@ -63,6 +63,9 @@ protected:
 
 private:
     Engine::Routine PurchaseMassCards(CardCollection* collection);
+
+    // Where the pack prices are put together before each is handed to its widget.
+    std::string _text;
 };
 
 } // namespace Corvanta::CardSelectionSystem

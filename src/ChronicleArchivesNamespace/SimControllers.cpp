@@ -11,6 +11,7 @@
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
 #include "src/Utilities/Format.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace ChronicleArchivesNamespace
 {
@@ -24,6 +25,7 @@ using ::Corvanta::SaveData::SaveData;
 using ::Corvanta::SaveData::StaticReferences;
 using ::Corvanta::Utilities::CalcUtils;
 using ::Corvanta::Utilities::Format;
+using ::Corvanta::Utilities::TextPieces;
 using ::EnginesOfExpansionNamespace::EnginesOfExpansionStaticReferences;
 using Archive = ChronicleArchiveStaticReferences;
 
@@ -83,35 +85,42 @@ void SimControllers::UpdateQvrUI()
     if (QvrProgressBar)
         QvrProgressBar->SetFillAmount(progress / fastest);
     if (QvrTimeRemainingText)
-        QvrTimeRemainingText->SetText("<b>Time Remaining</b> | " + Colours::ColourGreen +
-                                      CalcUtils::FormatTimeRemaining(fastest - progress, true, true, false) +
-                                      Colours::EndColour);
+    {
+        TextPieces::Assign(_text, "<b>Time Remaining</b> | ", Colours::ColourGreen);
+        CalcUtils::AppendTimeRemaining(_text, fastest - progress, true, true, false);
+        QvrTimeRemainingText->SetText(TextPieces::Append(_text, Colours::EndColour));
+    }
     if (QvrFastestCompletionText)
     {
-        std::string markers;
+        TextPieces::Assign(_text, "<b>Fastest Completion</b>");
         if (!StaticReferences::UseScaledTimeForValues())
-            markers += Colours::ColourGreen + "*" + Colours::EndColour;
+            TextPieces::Append(_text, Colours::ColourGreen, "*", Colours::EndColour);
         if (StaticReferences::OfflineTimeActive())
-            markers += Colours::ColourOrange + "*" + Colours::EndColour;
+            TextPieces::Append(_text, Colours::ColourOrange, "*", Colours::EndColour);
         if (StaticReferences::DevSpeed())
-            markers += Colours::ColourRed + "*" + Colours::EndColour;
+            TextPieces::Append(_text, Colours::ColourRed, "*", Colours::EndColour);
         const bool showDecimal = fastest / StaticReferences::TimeScale() < 60.0f;
-        QvrFastestCompletionText->SetText("<b>Fastest Completion</b>" + markers + " | " + Colours::ColourHighlight +
-                                          CalcUtils::FormatTimeRemaining(fastest, showDecimal, false, true) +
-                                          Colours::EndColour +
-                                          Format::Composite("\n<b>Chronoton Boost</b> | {0}{1:P0}{2}",
-                                                            {Colours::ColourHighlight, boost, Colours::EndColour}));
+        TextPieces::Append(_text, " | ", Colours::ColourHighlight);
+        CalcUtils::AppendTimeRemaining(_text, fastest, showDecimal, false, true);
+        TextPieces::Append(_text, Colours::EndColour);
+        Format::AppendComposite(_text, "\n<b>Chronoton Boost</b> | {0}{1:P0}{2}",
+                                {Colours::ColourHighlight, boost, Colours::EndColour});
+        QvrFastestCompletionText->SetText(_text);
     }
     if (QvrGeneratingText)
-        QvrGeneratingText->SetText(
-            "<b>Generating</b> | " + Colours::ColourHighlight +
-            CalcUtils::FormatNumber(static_cast<double>(SaturatingProduct(Archive::QvrCompletionCount(), boost)),
-                                    true) +
-            Colours::EndColour + Colours::ColourGrey + " Chronicles per cycle" + Colours::EndColour);
+    {
+        TextPieces::Assign(_text, "<b>Generating</b> | ", Colours::ColourHighlight);
+        CalcUtils::AppendNumber(_text, static_cast<double>(SaturatingProduct(Archive::QvrCompletionCount(), boost)),
+                                true);
+        QvrGeneratingText->SetText(TextPieces::Append(_text, Colours::EndColour, Colours::ColourGrey,
+                                                      " Chronicles per cycle", Colours::EndColour));
+    }
     if (QvrCompletionsText)
-        QvrCompletionsText->SetText(Colours::ColourGreen +
-                                    CalcUtils::FormatNumber(static_cast<double>(Archive::QvrCompletionCount()), true) +
-                                    Colours::EndColour);
+    {
+        TextPieces::Assign(_text, Colours::ColourGreen);
+        CalcUtils::AppendNumber(_text, static_cast<double>(Archive::QvrCompletionCount()), true);
+        QvrCompletionsText->SetText(TextPieces::Append(_text, Colours::EndColour));
+    }
 }
 
 void SimControllers::UpdateUI()
@@ -128,10 +137,12 @@ void SimControllers::Update()
     {
         QvrMinigameProduce(std::abs(timeScale) * Engine::Time::DeltaTime());
         if (chronicleText)
-            chronicleText->SetText("<b>Chronicles</b> | " + Colours::ColourGrey + " Available" + Colours::EndColour +
-                                   " " + Colours::ColourGreen +
-                                   CalcUtils::FormatNumber(static_cast<double>(Archive::Chronicles()), true) +
-                                   Colours::EndColour);
+        {
+            TextPieces::Assign(_text, "<b>Chronicles</b> | ", Colours::ColourGrey, " Available", Colours::EndColour,
+                               " ", Colours::ColourGreen);
+            CalcUtils::AppendNumber(_text, static_cast<double>(Archive::Chronicles()), true);
+            chronicleText->SetText(TextPieces::Append(_text, Colours::EndColour));
+        }
     }
     if (cardSelector)
         cardSelector->UpdateCosts();

@@ -39,6 +39,10 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // Where the tab's texts are put together each frame before each is handed to its widget.
+    std::string _text;
 };
 
 } // namespace ChronicleArchivesNamespace

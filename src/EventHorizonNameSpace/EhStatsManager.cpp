@@ -6,11 +6,14 @@
 #include "src/StaticReferences.h"
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
+#include "src/Utilities/TextPieces.h"
 
 #include <cmath>
 
 namespace EventHorizonNameSpace
 {
+
+using ::Corvanta::Utilities::TextPieces;
 
 using Corvanta::EventHandler;
 using Corvanta::SaveData::StaticReferences;
@@ -78,17 +81,22 @@ int RealmCounter(Tab tab)
     }
 }
 
-std::string Duration(float seconds)
+void AppendDuration(std::string& text, float seconds)
 {
-    return CalcUtils::FormatTime(seconds, false, true, 0.6f, false, true, TextColourStrings::ColourGrey);
+    CalcUtils::AppendTime(text, seconds, false, true, 0.6f, false, true, TextColourStrings::ColourGrey);
 }
 
-void AppendSection(std::string& text, const std::string& title, float real, const std::string& scaled)
+// A section without scaled seconds shows "∞" for them.
+void AppendSection(std::string& text, std::string_view title, float real, const float* scaled)
 {
-    text += "<b>" + title + "</b>\n";
-    text += TextColourStrings::ColourGreen + Duration(real) + "</color>\n";
-    text += TextColourStrings::ColourOrange + scaled + "</color><line-height=120%>\n";
-    text += "</line-height>";
+    TextPieces::Append(text, "<b>", title, "</b>\n", TextColourStrings::ColourGreen);
+    AppendDuration(text, real);
+    TextPieces::Append(text, "</color>\n", TextColourStrings::ColourOrange);
+    if (scaled)
+        AppendDuration(text, *scaled);
+    else
+        TextPieces::Append(text, "∞");
+    TextPieces::Append(text, "</color><line-height=120%>\n", "</line-height>");
 }
 
 } // namespace
@@ -151,16 +159,22 @@ void EhStatsManager::Update()
 void EhStatsManager::UpdateTimeSpent()
 {
     if (Engine::Text* text = timeSpent.Get())
-        text->SetText(
-            BuildTimeSpentText(StaticReferences::TimeSpentInRealms(), StaticReferences::ScaledTimeSpentInRealms()));
+        text->SetText(AppendTimeSpentText(TextPieces::Cleared(_text), StaticReferences::TimeSpentInRealms(),
+                                          StaticReferences::ScaledTimeSpentInRealms()));
 }
 
 std::string EhStatsManager::BuildTimeSpentText(const TimeSpentInRealms& real, const TimeSpentInRealms& scaled)
 {
-    const std::string infinity = "∞";
     std::string text;
-    AppendSection(text, "Total", real.Total(), Duration(scaled.Total()));
-    AppendSection(text, "Event Horizon", real.EventHorizon, infinity);
+    return AppendTimeSpentText(text, real, scaled);
+}
+
+std::string& EhStatsManager::AppendTimeSpentText(std::string& text, const TimeSpentInRealms& real,
+                                                 const TimeSpentInRealms& scaled)
+{
+    const float scaledTotal = scaled.Total();
+    AppendSection(text, "Total", real.Total(), &scaledTotal);
+    AppendSection(text, "Event Horizon", real.EventHorizon, nullptr);
     const struct
     {
         const char* title;
@@ -176,11 +190,10 @@ std::string EhStatsManager::BuildTimeSpentText(const TimeSpentInRealms& real, co
     };
     for (const auto& realm : realms)
         if (realm.real > 0.0f)
-            AppendSection(text, realm.title, realm.real, Duration(realm.scaled));
-    AppendSection(text, "Void Lull", real.VoidLull, infinity);
-    text +=
-        TextColourStrings::ColourGreen + "Realtime</color>, " + TextColourStrings::ColourOrange + "Scaled Time</color>";
-    return text;
+            AppendSection(text, realm.title, realm.real, &realm.scaled);
+    AppendSection(text, "Void Lull", real.VoidLull, nullptr);
+    return TextPieces::Append(text, TextColourStrings::ColourGreen, "Realtime</color>, ",
+                              TextColourStrings::ColourOrange, "Scaled Time</color>");
 }
 
 } // namespace EventHorizonNameSpace

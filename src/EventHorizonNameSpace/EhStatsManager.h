@@ -28,6 +28,9 @@ public:
     void Book(double deltaSeconds);
     void UpdateTimeSpent();
     static std::string BuildTimeSpentText(const TimeSpentInRealms& real, const TimeSpentInRealms& scaled);
+    // The same appended to text, which is returned.
+    static std::string& AppendTimeSpentText(std::string& text, const TimeSpentInRealms& real,
+                                            const TimeSpentInRealms& scaled);
 
     // Takes the exact counters from the live tree again (after a load or an import).
     void TakeCountersFromTree();
@@ -48,6 +51,8 @@ private:
     // of its double.
     Exact exactReal{};
     Exact exactScaled{};
+    // Where the time-spent text is put together each frame on the hub.
+    std::string _text;
 };
 
 } // namespace EventHorizonNameSpace

@@ -14,6 +14,7 @@
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
 #include "src/Utilities/Format.h"
+#include "src/Utilities/TextPieces.h"
 #include "src/Utilities/WidgetText.h"
 
 namespace TemporalRiftNamespace
@@ -28,6 +29,7 @@ using ::Corvanta::EventHandler;
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
 using ::Corvanta::Utilities::Format;
+using ::Corvanta::Utilities::TextPieces;
 using Refs = TemporalRiftsStaticReferences;
 using UpgradeSystem::StatType;
 using UpgradeSystem::UpgradableStat;
@@ -39,14 +41,10 @@ const std::string EssenceUnit = " " + TextColourStrings::ColourGrey + "Eternum E
 const std::string FragmentUnit =
     " " + TextColourStrings::ColourGrey + "Matrix Fragments" + TextColourStrings::EndColour;
 
-std::string Formatted(double value)
+std::string& AppendTime(std::string& text, double seconds)
 {
-    return CalcUtils::FormatNumber(value, false, 400.0f, true, 0.6f);
-}
-
-std::string TimeFormatted(double seconds)
-{
-    return CalcUtils::FormatTimeRemaining(seconds, true, true, true);
+    CalcUtils::AppendTimeRemaining(text, seconds, true, true, true);
+    return text;
 }
 
 void SetFill(const Engine::Ref<Engine::Image>& bar, float value)
@@ -356,70 +354,77 @@ void EssenceSynthesis::UpdateSingleConverterVisuals(EssenceConverter& c, bool is
     const double stock = GetCurrentResourceAmount(c.essenceType);
     const float duration = c.Duration();
 
-    WidgetText::Set(c.conversionText,
-                    Format::Composite("<b>Conversion Cost</b> | {0}{1:P1}{2}", TextColourStrings::ColourOrange,
-                                      cp / 100.0f, TextColourStrings::EndColour));
-    WidgetText::Set(c.nameText, EssenceTypeName(c.essenceType) + " | " + TextColourStrings::ColourGreen +
-                                    Formatted(stock) + TextColourStrings::EndColour);
+    TextPieces::Assign(_text, "<b>Conversion Cost</b> | ", TextColourStrings::ColourOrange);
+    Format::AppendPercent(_text, static_cast<double>(cp / 100.0f), 1);
+    WidgetText::Set(c.conversionText, TextPieces::Append(_text, TextColourStrings::EndColour));
+    AppendEssenceTypeName(TextPieces::Cleared(_text), c.essenceType);
+    TextPieces::Append(_text, " | ", TextColourStrings::ColourGreen);
+    CalcUtils::AppendNumber(_text, stock);
+    WidgetText::Set(c.nameText, TextPieces::Append(_text, TextColourStrings::EndColour));
     if (record.IsConverting)
     {
-        WidgetText::Set(c.gainText, "<b>Gaining</b> | " + TextColourStrings::ColourGreen +
-                                        Formatted(record.AmountGaining) + EssenceUnit);
+        TextPieces::Assign(_text, "<b>Gaining</b> | ", TextColourStrings::ColourGreen);
+        CalcUtils::AppendNumber(_text, record.AmountGaining);
+        WidgetText::Set(c.gainText, TextPieces::Append(_text, EssenceUnit));
         SetFill(c.conversionProgressBar, record.Timer / duration);
-        WidgetText::Set(c.timerText, TimeFormatted(std::max(0.0f, duration - record.Timer)));
+        WidgetText::Set(c.timerText, AppendTime(TextPieces::Cleared(_text), std::max(0.0f, duration - record.Timer)));
     }
     else if (isRecalibrationGloballyActive || isAnySynthesisGloballyActive)
     {
         WidgetText::Set(c.timerText, NotAvailable);
-        WidgetText::Set(c.gainText, "<b>Gain</b> | " + NotAvailable);
+        WidgetText::Set(c.gainText, TextPieces::Assign(_text, "<b>Gain</b> | ", NotAvailable));
         SetFill(c.conversionProgressBar, 0.0f);
     }
     else
     {
         const double preview = stock >= 1.0 && cp < HighestCostPercent ? Gain(stock, cp, c.GainMultiplier()) : 0.0;
-        WidgetText::Set(c.gainText,
-                        "<b>Gain</b> | " + TextColourStrings::ColourGreen + Formatted(preview) + EssenceUnit);
+        TextPieces::Assign(_text, "<b>Gain</b> | ", TextColourStrings::ColourGreen);
+        CalcUtils::AppendNumber(_text, preview);
+        WidgetText::Set(c.gainText, TextPieces::Append(_text, EssenceUnit));
         SetFill(c.conversionProgressBar, 0.0f);
-        WidgetText::Set(c.timerText, TimeFormatted(duration));
+        WidgetText::Set(c.timerText, AppendTime(TextPieces::Cleared(_text), duration));
     }
 }
 
 void EssenceSynthesis::UpdateRecalibrationVisuals(bool isRecalibrationCurrentlyActive,
                                                   bool isAnySynthesisCurrentlyActive)
 {
-    WidgetText::Set(stabilizedMatrixFragmentsText,
-                    "<b>Stabilized Matrix Fragments</b> | " + TextColourStrings::ColourGreen +
-                        Formatted(Refs::StabilizedMatrixFragments()) + TextColourStrings::EndColour);
+    TextPieces::Assign(_text, "<b>Stabilized Matrix Fragments</b> | ", TextColourStrings::ColourGreen);
+    CalcUtils::AppendNumber(_text, Refs::StabilizedMatrixFragments());
+    WidgetText::Set(stabilizedMatrixFragmentsText, TextPieces::Append(_text, TextColourStrings::EndColour));
     if (isRecalibrationCurrentlyActive)
     {
-        WidgetText::Set(matrixFragmentsToGainText, "<b>Stabilizing</b> | " + TextColourStrings::ColourGreen +
-                                                       Formatted(Refs::MatrixFragmentsStabilizing()) + FragmentUnit);
+        TextPieces::Assign(_text, "<b>Stabilizing</b> | ", TextColourStrings::ColourGreen);
+        CalcUtils::AppendNumber(_text, Refs::MatrixFragmentsStabilizing());
+        WidgetText::Set(matrixFragmentsToGainText, TextPieces::Append(_text, FragmentUnit));
         WidgetText::Set(recalibrationButtonText, "Stabilizing...");
         UpdateRecalibrationTimerVisuals();
     }
     else if (isAnySynthesisCurrentlyActive)
     {
         WidgetText::Set(recalibrationTimerText, NotAvailable);
-        WidgetText::Set(matrixFragmentsToGainText, "<b>Gain</b> | " + NotAvailable);
+        WidgetText::Set(matrixFragmentsToGainText, TextPieces::Assign(_text, "<b>Gain</b> | ", NotAvailable));
         WidgetText::Set(recalibrationButtonText, "Stabilize");
         SetFill(recalibrationProgressBar, 0.0f);
     }
     else
     {
         const double fragments = CalculateSMFToGain();
-        WidgetText::Set(matrixFragmentsToGainText,
-                        "<b>Gain</b> | " + TextColourStrings::ColourGreen + Formatted(fragments) + FragmentUnit);
+        TextPieces::Assign(_text, "<b>Gain</b> | ", TextColourStrings::ColourGreen);
+        CalcUtils::AppendNumber(_text, fragments);
+        WidgetText::Set(matrixFragmentsToGainText, TextPieces::Append(_text, FragmentUnit));
         WidgetText::Set(recalibrationButtonText, "Stabilize");
         SetFill(recalibrationProgressBar, 0.0f);
         WidgetText::Set(recalibrationTimerText,
-                        TimeFormatted(fragments > 0.0 ? RecalibrationDuration(fragments) : recalibrationMinTime));
+                        AppendTime(TextPieces::Cleared(_text),
+                                   fragments > 0.0 ? RecalibrationDuration(fragments) : recalibrationMinTime));
     }
 }
 
 void EssenceSynthesis::UpdateRecalibrationTimerVisuals()
 {
     const float remaining = Refs::RecalibrationTime();
-    WidgetText::Set(recalibrationTimerText, TimeFormatted(std::max(0.0f, remaining)));
+    WidgetText::Set(recalibrationTimerText, AppendTime(TextPieces::Cleared(_text), std::max(0.0f, remaining)));
     float total = Refs::CurrentRecalibrationTimeTotal();
     if (total <= 0.0f && Refs::Recalibrating() && remaining > 0.0f)
     {

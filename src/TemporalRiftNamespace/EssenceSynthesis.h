@@ -91,6 +91,8 @@ private:
     // Clears a converter's state on its own record and on the saved one for its type.
     template <class Change> void OnBothRecords(EssenceConverter& converter, Change change);
     float StatValue(UpgradeSystem::StatType statType);
+    // Where the texts are put together before each is handed to its widget.
+    std::string _text;
 };
 
 } // namespace TemporalRiftNamespace

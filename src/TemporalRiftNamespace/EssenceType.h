@@ -38,4 +38,16 @@ inline std::string EssenceTypeName(EssenceType type)
     return std::to_string(static_cast<int>(type));
 }
 
+// The same appended to out.
+inline void AppendEssenceTypeName(std::string& out, EssenceType type)
+{
+    for (const auto& [name, member] : EssenceTypeNames)
+        if (member == type)
+        {
+            out += name;
+            return;
+        }
+    out += std::to_string(static_cast<int>(type));
+}
+
 } // namespace TemporalRiftNamespace
