@@ -11,6 +11,7 @@
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
 #include "src/Utilities/Format.h"
+#include "src/Utilities/TextPieces.h"
 #include "src/Utilities/WidgetText.h"
 
 namespace ChronicleArchivesNamespace::Quorvane
@@ -21,6 +22,7 @@ using ::Corvanta::Utilities::WidgetText;
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
 using ::Corvanta::Utilities::Format;
+using ::Corvanta::Utilities::TextPieces;
 using UpgradeSystem::StatType;
 using UpgradeSystem::UpgradableStat;
 using Refs = QvrStaticReferences;
@@ -63,37 +65,42 @@ void QvrBotManager::UpdateDistribution()
     const float workerShare = 1.0f - distribution;
     _workers = std::floor(bots * workerShare);
     _scientists = std::ceil(bots * distribution);
-    WidgetText::Set(workerDistributionString, Format::Composite("{0:P0}", workerShare));
-    WidgetText::Set(scienceDistributionString, Format::Composite("{0:P0}", distribution));
+    Format::AppendPercent(TextPieces::Cleared(_text), static_cast<double>(workerShare), 0);
+    WidgetText::Set(workerDistributionString, _text);
+    Format::AppendPercent(TextPieces::Cleared(_text), static_cast<double>(distribution), 0);
+    WidgetText::Set(scienceDistributionString, _text);
 }
 
 void QvrBotManager::SetStrings()
 {
     const std::string& highlight = TextColourStrings::ColourHighlight;
     const float lifetime = PanelLifetime();
-    WidgetText::Set(leftInfoString, "<b>Panel Lifetime</b> | " + highlight +
-                                        CalcUtils::FormatProduction(lifetime, true) + "</color> " +
-                                        TextColourStrings::ColourGrey + "Seconds</color>\n<b>Bots</b> | " + highlight +
-                                        CalcUtils::FormatNumber(Refs::Bots()));
-    WidgetText::Set(rightInfoString, "<b>Active Panels</b> | " + highlight +
-                                         CalcUtils::FormatNumber(_workers / 100.0 * lifetime) +
-                                         "</color>\n<b>Total Panels Decayed</b> | " + highlight +
-                                         CalcUtils::FormatNumber(Refs::PanelsDecayed()));
-    WidgetText::Set(workerInfoString, "<b>Workers</b> | " + TextColourStrings::ColourGreen +
-                                          CalcUtils::FormatNumber(_workers) + "</color> " +
-                                          TextColourStrings::ColourGrey + "Producing " + highlight +
-                                          CalcUtils::FormatProduction(_workers / 100.0) + "</color> Panels /s</color>");
-    WidgetText::Set(
-        scienceInfoString,
-        "<b>Scientists</b> | " + TextColourStrings::ColourGreen + CalcUtils::FormatNumber(_scientists) + "</color> " +
-            TextColourStrings::ColourGrey + "Producing " + highlight +
-            CalcUtils::FormatProduction(_scientists * ResearchPerBot() * StatValue(StatType::QvrScienceMultiplier)) +
-            "</color> Science /s</color>");
+    TextPieces::Assign(_text, "<b>Panel Lifetime</b> | ", highlight);
+    CalcUtils::AppendProduction(_text, lifetime, true);
+    TextPieces::Append(_text, "</color> ", TextColourStrings::ColourGrey, "Seconds</color>\n<b>Bots</b> | ", highlight);
+    CalcUtils::AppendNumber(_text, Refs::Bots());
+    WidgetText::Set(leftInfoString, _text);
+    TextPieces::Assign(_text, "<b>Active Panels</b> | ", highlight);
+    CalcUtils::AppendNumber(_text, _workers / 100.0 * lifetime);
+    TextPieces::Append(_text, "</color>\n<b>Total Panels Decayed</b> | ", highlight);
+    CalcUtils::AppendNumber(_text, Refs::PanelsDecayed());
+    WidgetText::Set(rightInfoString, _text);
+    TextPieces::Assign(_text, "<b>Workers</b> | ", TextColourStrings::ColourGreen);
+    CalcUtils::AppendNumber(_text, _workers);
+    TextPieces::Append(_text, "</color> ", TextColourStrings::ColourGrey, "Producing ", highlight);
+    CalcUtils::AppendProduction(_text, _workers / 100.0);
+    WidgetText::Set(workerInfoString, TextPieces::Append(_text, "</color> Panels /s</color>"));
+    TextPieces::Assign(_text, "<b>Scientists</b> | ", TextColourStrings::ColourGreen);
+    CalcUtils::AppendNumber(_text, _scientists);
+    TextPieces::Append(_text, "</color> ", TextColourStrings::ColourGrey, "Producing ", highlight);
+    CalcUtils::AppendProduction(_text, _scientists * ResearchPerBot() * StatValue(StatType::QvrScienceMultiplier));
+    WidgetText::Set(scienceInfoString, TextPieces::Append(_text, "</color> Science /s</color>"));
     // NOTE: below one bot the ratio is negative (minus infinity at 0 bots); the bar and its text show no progress.
     const double progress = Refs::Bots() < 1.0 ? 0.0 : std::clamp(infinityProgress(), 0.0, 1.0);
-    WidgetText::Set(infinityProgressText, Format::Composite("<b>Progress</b> | {0}{1:P2}{2}",
-                                                            TextColourStrings::ColourGreen, progress, "</color>"));
-    WidgetText::Set(meaningOfLifeText, DisplayInfinityText(Refs::InfinityPoints()));
+    TextPieces::Assign(_text, "<b>Progress</b> | ", TextColourStrings::ColourGreen);
+    Format::AppendPercent(_text, progress, 2);
+    WidgetText::Set(infinityProgressText, TextPieces::Append(_text, "</color>"));
+    WidgetText::Set(meaningOfLifeText, AppendInfinityText(TextPieces::Cleared(_text), Refs::InfinityPoints()));
 }
 
 void QvrBotManager::SetUI()
@@ -117,12 +124,17 @@ void QvrBotManager::UpdateDistributionSlider(float value)
 
 std::string QvrBotManager::DisplayInfinityText(int infinities) const
 {
-    std::string text = "<b>Meaning of Life</b> | ";
+    std::string text;
+    return AppendInfinityText(text, infinities);
+}
+
+std::string& QvrBotManager::AppendInfinityText(std::string& text, int infinities) const
+{
+    TextPieces::Append(text, "<b>Meaning of Life</b> | ");
     if (secretReveals.empty())
         return text;
     const int last = static_cast<int>(secretReveals.size()) - 1;
-    text += secretReveals[static_cast<std::size_t>(std::clamp(infinities, 0, last))];
-    return text;
+    return TextPieces::Append(text, secretReveals[static_cast<std::size_t>(std::clamp(infinities, 0, last))]);
 }
 
 std::vector<std::string> QvrBotManager::GetTags() const

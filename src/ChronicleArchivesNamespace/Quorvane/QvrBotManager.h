@@ -49,6 +49,8 @@ public:
     void SetSliderDistribution();
     void UpdateDistributionSlider(float value);
     std::string DisplayInfinityText(int infinities) const;
+    // The same appended to text, which is returned.
+    std::string& AppendInfinityText(std::string& text, int infinities) const;
 
     float PanelLifetime();
     double ResearchPerBot();
@@ -72,6 +74,8 @@ private:
 
     double _workers = 0.0;
     double _scientists = 0.0;
+    // Where the panel's texts are put together before each is handed to its widget.
+    std::string _text;
 };
 
 } // namespace ChronicleArchivesNamespace::Quorvane

@@ -10,6 +10,7 @@
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
 #include "src/Utilities/Format.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace ChronicleArchivesNamespace::Quorvane
 {
@@ -17,6 +18,7 @@ namespace ChronicleArchivesNamespace::Quorvane
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
 using ::Corvanta::Utilities::Format;
+using ::Corvanta::Utilities::TextPieces;
 using UpgradeSystem::StatType;
 using UpgradeSystem::UpgradableStat;
 
@@ -98,13 +100,11 @@ void QvrBuildingController::UpdateAmountText()
     QvrFacilityReferences* row = facilityReferences.Get();
     if (!row || !row->owned)
         return;
-    std::string text = TextColourStrings::ColourGreen;
-    text += CalcUtils::FormatNumber(Count());
-    text += "</color>(+";
-    text += TextColourStrings::ColourGreenAlt;
-    text += CalcUtils::FormatNumber(Purchased());
-    text += "</color>)";
-    row->owned->SetText(std::move(text));
+    TextPieces::Assign(_text, TextColourStrings::ColourGreen);
+    CalcUtils::AppendNumber(_text, Count());
+    TextPieces::Append(_text, "</color>(+", TextColourStrings::ColourGreenAlt);
+    CalcUtils::AppendNumber(_text, Purchased());
+    row->owned->SetText(TextPieces::Append(_text, "</color>)"));
 }
 
 void QvrBuildingController::UpdateTexts()
@@ -113,8 +113,11 @@ void QvrBuildingController::UpdateTexts()
     if (!row || !buildingData)
         return;
     if (Engine::Text* text = row->production.Get())
-        text->SetText("<b>Producing</b> | " + TextColourStrings::ColourGreen +
-                      CalcUtils::FormatProduction(Production()) + "</color> " + TextColourStrings::ColourGrey + "/s");
+    {
+        TextPieces::Assign(_text, "<b>Producing</b> | ", TextColourStrings::ColourGreen);
+        CalcUtils::AppendProduction(_text, Production());
+        text->SetText(TextPieces::Append(_text, "</color> ", TextColourStrings::ColourGrey, "/s"));
+    }
     const int amount = PurchaseAmount();
     const double price =
         CalcUtils::BuyXCost(amount, buildingData->BaseCost, buildingData->CostExponent, Purchased(), 1.0);
@@ -123,12 +126,19 @@ void QvrBuildingController::UpdateTexts()
         const double cash = QvrStaticReferences::Cash();
         const std::string& affordable =
             cash >= price ? TextColourStrings::ColourHighlight : TextColourStrings::ColourRed;
-        text->SetText("<b>Cost</b> | $" + affordable + CalcUtils::FormatNumber(cash) + "</color>/ " + affordable +
-                      CalcUtils::FormatNumber(price) + "</color> " + TextColourStrings::ColourGrey);
+        TextPieces::Assign(_text, "<b>Cost</b> | $", affordable);
+        CalcUtils::AppendNumber(_text, cash);
+        TextPieces::Append(_text, "</color>/ ", affordable);
+        CalcUtils::AppendNumber(_text, price);
+        text->SetText(TextPieces::Append(_text, "</color> ", TextColourStrings::ColourGrey));
     }
     UpdateAmountText();
     if (Engine::Text* text = row->buyButtonText.Get())
-        text->SetText(Format::Composite("Buy ({0})", amount));
+    {
+        TextPieces::Assign(_text, "Buy (");
+        Format::AppendInteger(_text, amount);
+        text->SetText(TextPieces::Append(_text, ")"));
+    }
 }
 
 std::vector<std::string> QvrBuildingController::GetTags() const

@@ -51,6 +51,10 @@ protected:
     void OnDisable() override;
     void Start() override;
     void Update() override;
+
+private:
+    // Where the row's texts are put together before each is handed to its widget.
+    std::string _text;
 };
 
 } // namespace ChronicleArchivesNamespace::Quorvane

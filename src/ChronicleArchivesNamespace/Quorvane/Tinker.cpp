@@ -10,6 +10,7 @@
 #include "src/StaticReferences.h"
 #include "src/TextColourStrings.h"
 #include "src/Utilities/CalcUtils.h"
+#include "src/Utilities/TextPieces.h"
 
 namespace ChronicleArchivesNamespace::Quorvane
 {
@@ -17,6 +18,7 @@ namespace ChronicleArchivesNamespace::Quorvane
 using ::Corvanta::SaveData::StaticReferences;
 using ::Corvanta::SaveData::TextColourStrings;
 using ::Corvanta::Utilities::CalcUtils;
+using ::Corvanta::Utilities::TextPieces;
 using Refs = QvrStaticReferences;
 
 void Tinker::StartTinkering()
@@ -51,18 +53,25 @@ void Tinker::SetUI()
     if (Engine::Image* bar = progressBar.Get())
         bar->SetFillAmount(Refs::TinkerProgress() / _duration);
     if (Engine::Text* text = progressText.Get())
-        text->SetText("<b>Time Remaining:</b> " + GetTimeRemaining());
+        text->SetText(AppendTimeRemaining(TextPieces::Assign(_text, "<b>Time Remaining:</b> ")));
 }
 
 std::string Tinker::GetTimeRemaining() const
 {
+    std::string text;
+    return AppendTimeRemaining(text);
+}
+
+std::string& Tinker::AppendTimeRemaining(std::string& text) const
+{
     const float timeScale = StaticReferences::TimeScale();
     if (timeScale == 0.0f || !Refs::TinkerActive())
-        return TextColourStrings::ColourRed + "N/A";
+        return TextPieces::Append(text, TextColourStrings::ColourRed, "N/A");
     float remaining = _duration - Refs::TinkerProgress();
     if (!StaticReferences::UseScaledTimeForValues())
         remaining /= std::abs(timeScale);
-    return CalcUtils::FormatTime(remaining, true, true, 0.6f, true, true, TextColourStrings::ColourGrey);
+    CalcUtils::AppendTime(text, remaining, true, true, 0.6f, true, true, TextColourStrings::ColourGrey);
+    return text;
 }
 
 void Tinker::OnEnable()

@@ -33,11 +33,17 @@ public:
     void SetTinkerButton();
     void SetUI();
     std::string GetTimeRemaining() const;
+    // The same appended to text, which is returned.
+    std::string& AppendTimeRemaining(std::string& text) const;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+
+private:
+    // Where the progress text is put together before it is handed to its widget.
+    std::string _text;
 };
 
 } // namespace ChronicleArchivesNamespace::Quorvane
