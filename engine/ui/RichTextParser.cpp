@@ -1,7 +1,10 @@
 #include "engine/ui/RichTextParser.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -534,6 +537,54 @@ void AppendPlain(Elements& out, std::string_view chars, std::size_t source, cons
     AppendText(out, chars.substr(start), source + start, style);
 }
 
+// Eight bytes at a time: a ticking text differs from its last value in a few characters of sixty.
+std::uint64_t Word(const char* at)
+{
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+std::size_t CommonPrefix(std::string_view a, std::string_view b, std::size_t limit)
+{
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        for (; i + 8 <= limit; i += 8)
+        {
+            if (const std::uint64_t differ = Word(a.data() + i) ^ Word(b.data() + i))
+            {
+                return i + static_cast<std::size_t>(std::countr_zero(differ)) / 8;
+            }
+        }
+    }
+    while (i < limit && a[i] == b[i])
+    {
+        ++i;
+    }
+    return i;
+}
+
+std::size_t CommonSuffix(std::string_view a, std::string_view b, std::size_t limit)
+{
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        for (; i + 8 <= limit; i += 8)
+        {
+            if (const std::uint64_t differ = Word(a.data() + a.size() - i - 8) ^ Word(b.data() + b.size() - i - 8))
+            {
+                return i + static_cast<std::size_t>(std::countl_zero(differ)) / 8;
+            }
+        }
+    }
+    while (i < limit && a[a.size() - 1 - i] == b[b.size() - 1 - i])
+    {
+        ++i;
+    }
+    return i;
+}
+
 } // namespace
 
 std::vector<RichTextElement> RichTextParser::Parse(std::string_view text, const RichTextStyle& base)
@@ -593,17 +644,9 @@ void RichTextParser::Parse(std::string_view text, const RichTextStyle& base, std
 bool RichTextParser::Patch(std::string_view before, std::string_view after, std::vector<RichTextElement>& elements,
                            std::vector<RichTextRun>& runs)
 {
-    std::size_t prefix = 0;
     const std::size_t shorter = std::min(before.size(), after.size());
-    while (prefix < shorter && before[prefix] == after[prefix])
-    {
-        ++prefix;
-    }
-    std::size_t suffix = 0;
-    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-    {
-        ++suffix;
-    }
+    const std::size_t prefix = CommonPrefix(before, after, shorter);
+    const std::size_t suffix = CommonSuffix(before, after, shorter - prefix);
     const std::string_view removed = before.substr(prefix, before.size() - prefix - suffix);
     const std::string_view added = after.substr(prefix, after.size() - prefix - suffix);
     // Only characters that cannot open, close or break anything, outside every tag: the pieces stay as they are.
