@@ -49,7 +49,14 @@ void Component::SetEnabled(bool value)
         return;
     }
     enabled = value;
-    GameObject::HierarchyChanged();
+    if (owner)
+    {
+        GameObject::HierarchyChanged(*owner, GameObject::HierarchyChange::Components);
+    }
+    else
+    {
+        GameObject::HierarchyChanged();
+    }
     if (owner)
     {
         owner->OwnerScene().Sync(*this);

@@ -91,10 +91,12 @@ void GameObject::SetParent(GameObject* newParent)
     std::unique_ptr<GameObject> self = std::move(*it);
     oldList.erase(it);
     GameObject* oldParent = parent;
+    HierarchyChanged(*this, HierarchyChange::Leaving);
     parent = newParent;
-    HierarchyChanged();
+    ++hierarchyVersion; // before anything reads the activity through the new parent
     transform->InvalidateWorld();
     (parent ? parent->children : scene->roots).push_back(std::move(self));
+    HierarchyChanged(*this, HierarchyChange::Parent);
     if (oldParent)
     {
         oldParent->transform->OnChildrenChanged();
@@ -142,7 +144,7 @@ void GameObject::SetSiblingIndex(int index)
     {
         std::rotate(first + to, first + from, first + from + 1);
     }
-    HierarchyChanged();
+    HierarchyChanged(*this, HierarchyChange::Order);
     if (parent)
     {
         parent->transform->OnChildrenChanged();
@@ -162,7 +164,7 @@ void GameObject::SetActive(bool value)
     }
     bool wasActive = ActiveInHierarchy();
     activeSelf = value;
-    HierarchyChanged();
+    HierarchyChanged(*this, HierarchyChange::Activation);
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive)
     {

@@ -135,7 +135,36 @@ public:
     // Counts every change of activation, parenting, sibling order and of which components exist or are enabled,
     // in any scene: caches of what the hierarchy looks like compare it with the count they were filled at.
     static std::uint64_t HierarchyVersion() { return hierarchyVersion; }
-    static void HierarchyChanged() { ++hierarchyVersion; }
+    // A change nobody can place: the listener hears of it as a change everywhere (nullptr).
+    static void HierarchyChanged()
+    {
+        ++hierarchyVersion;
+        if (hierarchyListener)
+        {
+            hierarchyListener(nullptr, HierarchyChange::Components);
+        }
+    }
+
+    // What changed at an object, for a listener that keeps something per part of the tree.
+    enum class HierarchyChange : unsigned char
+    {
+        Activation, // the object was shown or hidden
+        Leaving,    // the object is about to leave its parent (its old place hears of it)
+        Parent,     // the object arrived under a new parent, or in the scene
+        Order,      // the object moved among its siblings
+        Components, // one of its components was added, destroyed, enabled or disabled
+    };
+    // The same count, for a change at this object; the listener (the interface layer's registries) learns where.
+    static void HierarchyChanged(GameObject& at, HierarchyChange change)
+    {
+        ++hierarchyVersion;
+        if (hierarchyListener)
+        {
+            hierarchyListener(&at, change);
+        }
+    }
+    using HierarchyListener = void (*)(GameObject* at, HierarchyChange change);
+    static void SetHierarchyListener(HierarchyListener listener) { hierarchyListener = listener; }
 
 private:
     friend class Scene;
@@ -157,7 +186,7 @@ private:
     void ComponentsChanged()
     {
         ++componentsVersion;
-        HierarchyChanged();
+        HierarchyChanged(*this, HierarchyChange::Components);
     }
 
     Scene* scene;
@@ -173,6 +202,7 @@ private:
     mutable bool activeInHierarchy = false;
 
     static inline std::uint64_t hierarchyVersion = 1;
+    static inline HierarchyListener hierarchyListener = nullptr;
 };
 
 template <class T> const GameObject::LookupEntry& GameObject::Lookup() const

@@ -103,9 +103,10 @@ GameObject& Scene::AddObject(std::unique_ptr<GameObject> object, GameObject* par
     }
     GameObject& g = *object;
     g.parent = parent;
-    GameObject::HierarchyChanged();
+    ++GameObject::hierarchyVersion; // the listener hears of it once the object is in place
     g.transform->InvalidateWorld();
     (parent ? parent->children : roots).push_back(std::move(object));
+    GameObject::HierarchyChanged(g, GameObject::HierarchyChange::Parent);
     g.transform->OnParentChanged();
     if (parent)
     {
@@ -205,7 +206,7 @@ void Scene::Sync(Component& component)
     bool wanted = component.enabled && component.owner->ActiveInHierarchy();
     if (wanted != component.enabledState)
     {
-        GameObject::HierarchyChanged();
+        GameObject::HierarchyChanged(*component.owner, GameObject::HierarchyChange::Components);
     }
     if (wanted && !component.enabledState)
     {

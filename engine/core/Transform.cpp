@@ -59,6 +59,15 @@ void Transform::SetLocalScale(Vector3 value)
 void Transform::InvalidateWorld()
 {
     ++version;
+    if (MovesHits())
+    {
+        ++hitVersion;
+    }
+    InvalidateStamps();
+}
+
+void Transform::InvalidateStamps()
+{
     ++worldStamp;
     // Nothing below keeps results unless this one is marked as holding some.
     if (!holdsCaches)
@@ -73,7 +82,7 @@ void Transform::InvalidateWorld()
     const GameObject& object = GetGameObject();
     for (int i = 0; i < object.ChildCount(); ++i)
     {
-        object.ChildAt(i).GetTransform().InvalidateWorld();
+        object.ChildAt(i).GetTransform().InvalidateStamps();
     }
 }
 

@@ -41,6 +41,8 @@ public:
     Transform* Parent() const;
     // Counts every change of a local position, rotation, scale or rect and of parenting, in any scene.
     static std::uint64_t Version() { return version; }
+    // The same changes less those a derived transform says move nothing a pointer can hit (see MovesHits).
+    static std::uint64_t HitVersion() { return hitVersion; }
     // This transform and everything below it moved: what was worked out in world space is stale.
     void InvalidateWorld();
 
@@ -71,11 +73,16 @@ protected:
     // the root as holding such results, so an invalidation only walks down where something is kept.
     std::uint32_t WorldStamp() const { return worldStamp; }
     void NoteCached() const;
+    // Whether a change of this transform's place can move something a pointer hits; a plain transform cannot tell.
+    virtual bool MovesHits() const { return true; }
 
     bool isRect = false;
 
 private:
+    void InvalidateStamps();
+
     static inline std::uint64_t version = 1;
+    static inline std::uint64_t hitVersion = 1;
     mutable std::uint32_t worldStamp = 1;
     mutable std::uint32_t lossyScaleStamp = 0;
     mutable Vector3 lossyScale;

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -124,9 +125,20 @@ void Canvas::UpdateRootRect()
     }
 }
 
+Canvas::~Canvas()
+{
+    CanvasRegistry::Unregister(*this);
+}
+
 void Canvas::OnEnable()
 {
+    CanvasRegistry::Register(*this, GetGameObject().OwnerScene());
     UpdateRootRect();
+}
+
+void Canvas::OnDisable()
+{
+    CanvasRegistry::Unregister(*this);
 }
 
 void Canvas::SetSortingOrder(int value)
@@ -134,7 +146,7 @@ void Canvas::SetSortingOrder(int value)
     if (sortingOrder != value)
     {
         sortingOrder = value;
-        GameObject::HierarchyChanged();
+        CanvasRegistry::SortingChanged(*this);
     }
 }
 
@@ -143,29 +155,13 @@ void Canvas::SetOverrideSorting(bool value)
     if (overrideSorting != value)
     {
         overrideSorting = value;
-        GameObject::HierarchyChanged();
+        CanvasRegistry::SortingChanged(*this);
     }
 }
 
 const std::vector<Canvas*>& Canvas::ActiveCanvases(Scene& scene)
 {
-    static const Scene* cachedScene = nullptr;
-    static std::uint64_t cachedVersion = 0;
-    static std::vector<Canvas*> canvases;
-    if (cachedScene != &scene || cachedVersion != GameObject::HierarchyVersion())
-    {
-        canvases.clear();
-        for (Canvas* canvas : scene.FindObjectsOfType<Canvas>())
-        {
-            if (canvas->Enabled())
-            {
-                canvases.push_back(canvas);
-            }
-        }
-        cachedScene = &scene;
-        cachedVersion = GameObject::HierarchyVersion();
-    }
-    return canvases;
+    return CanvasRegistry::Active(scene);
 }
 
 void Canvas::ForceUpdateCanvases(Scene& scene)

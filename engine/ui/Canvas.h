@@ -9,6 +9,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/ui/UIBehaviour.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine
@@ -34,6 +35,7 @@ public:
     static constexpr Vector2 DefaultReferenceResolution{1080, 1920};
 
     Canvas() { role = WalkRole::Canvas; }
+    ~Canvas() override;
 
     ScaleMode GetScaleMode() const { return scaleMode; }
     void SetScaleMode(ScaleMode value) { scaleMode = value; }
@@ -74,11 +76,16 @@ public:
     static void ForceUpdateCanvases(Scene& scene);
     static void ForceUpdateCanvases();
 
-    // The enabled canvases of the scene's active objects, in hierarchy order; worked out again only after the
-    // hierarchy changed.
+    // The enabled canvases of the scene's active objects, in hierarchy order (see CanvasRegistry).
     static const std::vector<Canvas*>& ActiveCanvases(Scene& scene);
 
+    // Moves on whenever something in the tree this canvas draws changed its shape (see CanvasRegistry), so what
+    // was written down for a walk of it can tell it is stale; never the same for two canvases.
+    std::uint64_t TreeVersion() const { return registration.treeVersion; }
+    void TreeChanged() { registration.treeVersion = ++treeVersions; }
+
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
@@ -90,6 +97,20 @@ private:
     int sortingOrder = 0;
     bool overrideSorting = false;
     float scaleFactor = 1;
+
+    // A copy is a canvas of its own: not registered yet, and with a tree version nothing was written down for.
+    struct Registration
+    {
+        Registration() = default;
+        Registration(const Registration&) {}
+        Registration& operator=(const Registration&) { return *this; }
+        std::uint64_t treeVersion = ++treeVersions;
+        Scene* scene = nullptr;
+    };
+    Registration registration;
+
+    friend class CanvasRegistry;
+    static inline std::uint64_t treeVersions = 0;
 };
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 
 namespace Engine
 {
@@ -10,7 +12,16 @@ void CanvasGroup::Set(bool& field, bool value)
     if (field != value)
     {
         field = value;
-        GameObject::HierarchyChanged();
+        Graphic::HitStateChanged();
+        Changed();
+    }
+}
+
+void CanvasGroup::Changed()
+{
+    if (HasGameObject())
+    {
+        Selectable::GroupsChangedBelow(GetGameObject());
     }
 }
 

@@ -15,13 +15,16 @@ public:
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = value < 0 ? 0 : (value > 1 ? 1 : value); }
     bool Interactable() const { return interactable; }
-    // Widgets below and the event system hear of these through the hierarchy's change count.
+    // Widgets below hear of these at once; the event system through the hierarchy's change count.
     void SetInteractable(bool value) { Set(interactable, value); }
     bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { Set(blocksRaycasts, value); }
     // Groups above this one no longer apply below it.
     bool IgnoreParentGroups() const { return ignoreParentGroups; }
     void SetIgnoreParentGroups(bool value) { Set(ignoreParentGroups, value); }
+
+    void OnEnable() override { Changed(); }
+    void OnDisable() override { Changed(); }
 
     bool IsRaycastLocationValid(Vector2) const override { return blocksRaycasts; }
 
@@ -31,7 +34,8 @@ public:
     static bool AllowsInteraction(const class GameObject& object);
 
 private:
-    static void Set(bool& field, bool value);
+    void Set(bool& field, bool value);
+    void Changed();
 
     float alpha = 1;
     bool interactable = true;

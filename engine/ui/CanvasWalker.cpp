@@ -4,12 +4,14 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +29,7 @@ struct Step
     {
         Canvas,  // a batch starts: canvas
         Open,    // an object with a group or a mask: group, mask, rectMask, rect
-        Graphic, // graphic (mask: the object's mask, which may hide it)
+        Graphic, // graphic, rect (mask: the object's mask, which may hide it)
         Clip,    // the open object's subtree starts: clipped when its mask or rect mask is on
         Close,   // the open object's subtree ends
     };
@@ -100,6 +102,7 @@ void Record(GameObject& object, const Canvas& batch, std::vector<Step>& steps)
                 Step step;
                 step.graphic = static_cast<Graphic*>(behaviour);
                 step.mask = mask;
+                step.rect = RectTransform::Of(object.GetTransform());
                 steps.push_back(step);
             }
         }
@@ -122,44 +125,69 @@ void Record(GameObject& object, const Canvas& batch, std::vector<Step>& steps)
     }
 }
 
+// What one batch's canvas tree looked like when it was last walked; written again only when the canvas says its
+// tree changed since (CanvasRegistry tells it where the hierarchy changes).
 struct Recording
 {
-    const Scene* scene = nullptr;
+    Canvas* canvas = nullptr; // identity only: a canvas that is gone is never in the batches compared with
     std::uint64_t version = 0;
-    std::vector<Canvas*> batches;
     std::vector<Step> steps;
 };
 
-// Written again only after the hierarchy changed (canvas settings count as such a change).
-const std::vector<Step>& Steps(Scene& scene)
+struct Recordings
 {
-    static Recording recording;
-    if (recording.scene == &scene && recording.version == GameObject::HierarchyVersion())
+    const Scene* scene = nullptr;
+    std::vector<Recording> batches; // in drawing order
+};
+
+// One recording per batch of the scene, in drawing order; each one brought up to date.
+const std::vector<Recording>& Steps(Scene& scene)
+{
+    static Recordings recordings;
+    const std::vector<Canvas*>& batches = CanvasRegistry::Batches(scene);
+    std::vector<Recording>& kept = recordings.batches;
+    bool same = recordings.scene == &scene && kept.size() == batches.size();
+    for (std::size_t i = 0; same && i < batches.size(); ++i)
     {
-        return recording.steps;
+        same = kept[i].canvas == batches[i];
     }
-    recording.batches.clear();
-    for (Canvas* canvas : Canvas::ActiveCanvases(scene))
+    if (!same)
     {
-        if (canvas->DrawsSeparately())
+        // The batches changed: keep what each still-present canvas had (its tree version tells whether it holds).
+        std::vector<Recording> next(batches.size());
+        for (std::size_t i = 0; i < batches.size(); ++i)
         {
-            recording.batches.push_back(canvas);
+            next[i].canvas = batches[i];
+            if (recordings.scene != &scene)
+            {
+                continue;
+            }
+            for (Recording& old : kept)
+            {
+                if (old.canvas == batches[i])
+                {
+                    next[i].version = old.version;
+                    next[i].steps = std::move(old.steps);
+                }
+            }
+        }
+        kept = std::move(next);
+        recordings.scene = &scene;
+    }
+    for (Recording& recording : kept)
+    {
+        if (recording.version != recording.canvas->TreeVersion() || recording.steps.empty())
+        {
+            recording.steps.clear();
+            Step begin;
+            begin.kind = Step::Kind::Canvas;
+            begin.canvas = recording.canvas;
+            recording.steps.push_back(begin);
+            Record(recording.canvas->GetGameObject(), *recording.canvas, recording.steps);
+            recording.version = recording.canvas->TreeVersion();
         }
     }
-    std::stable_sort(recording.batches.begin(), recording.batches.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-    recording.steps.clear();
-    for (Canvas* canvas : recording.batches)
-    {
-        Step begin;
-        begin.kind = Step::Kind::Canvas;
-        begin.canvas = canvas;
-        recording.steps.push_back(begin);
-        Record(canvas->GetGameObject(), *canvas, recording.steps);
-    }
-    recording.scene = &scene;
-    recording.version = GameObject::HierarchyVersion();
-    return recording.steps;
+    return kept;
 }
 
 // What an open object set for its subtree, to put back when it closes.
@@ -181,13 +209,14 @@ std::vector<Frame>& FrameStack()
 
 void CanvasWalker::Walk(Scene& scene, Visitor& visitor)
 {
-    const std::vector<Step>& steps = Steps(scene);
     std::vector<Frame>& frames = FrameStack();
     frames.clear();
     Canvas* batch = nullptr;
     float alpha = 1;
-    for (const Step& step : steps)
+    for (const Recording& recording : Steps(scene))
     {
+        for (const Step& step : recording.steps)
+        {
         switch (step.kind)
         {
         case Step::Kind::Canvas:
@@ -219,7 +248,8 @@ void CanvasWalker::Walk(Scene& scene, Visitor& visitor)
         {
             const bool masking = step.mask && !frames.empty() && frames.back().masking;
             const bool hidden = masking && !step.mask->ShowMaskGraphic() && step.graphic == step.mask->MaskGraphic();
-            visitor.VisitGraphic(*step.graphic, alpha, !hidden);
+            assert(step.graphic->IsActiveAndEnabled() && "a change of activity reached no canvas");
+            visitor.VisitGraphic(*step.graphic, step.rect, alpha, !hidden);
             break;
         }
         case Step::Kind::Clip:
@@ -243,6 +273,7 @@ void CanvasWalker::Walk(Scene& scene, Visitor& visitor)
             }
             alpha = frame.alpha;
             break;
+        }
         }
         }
     }

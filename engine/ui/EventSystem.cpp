@@ -33,14 +33,13 @@ public:
     explicit RaycastCollector(Vector2 point) : point(point) {}
 
     void BeginCanvas(Canvas& canvas) override { sortingOrder = canvas.SortingOrder(); }
-    void VisitGraphic(Graphic& graphic, float, bool) override
+    void VisitGraphic(Graphic& graphic, const RectTransform* rect, float, bool) override
     {
         ++depth;
-        if (!graphic.RaycastTarget() || !graphic.IsActiveAndEnabled())
+        if (!graphic.RaycastTarget())
         {
             return;
         }
-        const RectTransform* rect = graphic.GetRectTransform();
         if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(*rect, point) || !graphic.Raycast(point))
         {
             return;
@@ -162,8 +161,13 @@ bool EventSystem::NeedsPass()
     {
         return true;
     }
+    // Only what can change the hits of a still pointer counts: activity and hierarchy, moves of what takes hits or
+    // holds something that does, and hit flags.
     const auto changed = [this]
-    { return GameObject::HierarchyVersion() != passedHierarchy || Transform::Version() != passedTransforms; };
+    {
+        return GameObject::HierarchyVersion() != passedHierarchy || Transform::HitVersion() != passedTransforms ||
+               Graphic::HitStateVersion() != passedHitState;
+    };
     if (changed())
     {
         return true;
@@ -197,7 +201,8 @@ void EventSystem::Process()
     passed = true;
     passedMouse = Input::MousePosition();
     passedHierarchy = GameObject::HierarchyVersion();
-    passedTransforms = Transform::Version();
+    passedTransforms = Transform::HitVersion();
+    passedHitState = Graphic::HitStateVersion();
 }
 
 void EventSystem::ProcessMouse()

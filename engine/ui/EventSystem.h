@@ -71,6 +71,7 @@ private:
     Vector2 passedMouse;
     std::uint64_t passedHierarchy = 0;
     std::uint64_t passedTransforms = 0;
+    std::uint64_t passedHitState = 0;
     mutable std::vector<RaycastResult> raycastResults;
     std::map<int, PointerEventData> pointers;
 };

@@ -71,7 +71,12 @@ void Graphic::OnRectTransformDimensionsChange()
 
 Canvas* Graphic::GetCanvas() const
 {
-    return GetComponentInParent<Canvas>(true);
+    if (canvasFoundAt != GameObject::HierarchyVersion())
+    {
+        canvas = GetComponentInParent<Canvas>(true);
+        canvasFoundAt = GameObject::HierarchyVersion();
+    }
+    return canvas;
 }
 
 Rect Graphic::GetPixelAdjustedRect() const

@@ -36,7 +36,18 @@ public:
     Color GetColor() const { return color; }
     virtual void SetColor(Color value);
     bool RaycastTarget() const { return raycastTarget; }
-    void SetRaycastTarget(bool value) { raycastTarget = value; }
+    void SetRaycastTarget(bool value)
+    {
+        if (raycastTarget != value)
+        {
+            raycastTarget = value;
+            HitStateChanged();
+        }
+    }
+    // Counts the changes that alter what a still pointer hits while nothing moves and the hierarchy stays: a
+    // graphic taking or no longer taking hits, a group blocking or no longer blocking them.
+    static std::uint64_t HitStateVersion() { return hitStateVersion; }
+    static void HitStateChanged() { ++hitStateVersion; }
 
     // The tint a selectable puts on its target graphic; multiplies the colour when drawn.
     Color CanvasColor() const { return canvasColor; }
@@ -60,6 +71,7 @@ public:
     // The texture untextured graphics sample (white).
     static const TextureData& WhiteTexture();
 
+    // The nearest canvas at or above the graphic; looked up again only after the hierarchy changed.
     Canvas* GetCanvas() const;
     // The local rect the mesh covers.
     Rect GetPixelAdjustedRect() const;
@@ -113,7 +125,11 @@ private:
     std::uint64_t drawnGeneration = 0;
     GraphicDrawContext drawnContext;
 
+    mutable Canvas* canvas = nullptr;
+    mutable std::uint64_t canvasFoundAt = 0; // the hierarchy version canvas was found at
+
     static inline std::uint64_t redrawGeneration = 0;
+    static inline std::uint64_t hitStateVersion = 0;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UIBehaviour.h"
 
 #include <algorithm>
@@ -193,6 +194,27 @@ RectTransform* RectTransform::ParentRectTransform() const
     }
     GameObject* parent = GetGameObject().Parent();
     return parent ? Of(parent->GetTransform()) : nullptr;
+}
+
+bool RectTransform::MovesHits() const
+{
+    if (!HasGameObject())
+    {
+        return true;
+    }
+    const GameObject& object = GetGameObject();
+    if (object.ChildCount() > 0)
+    {
+        return true;
+    }
+    for (const Graphic* graphic : object.ComponentsOf<Graphic>())
+    {
+        if (graphic->RaycastTarget())
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string RectTransform::ToString() const

@@ -111,6 +111,10 @@ public:
     };
     LayoutRecord& LastLayoutInputs() { return layoutRecord; }
 
+protected:
+    // A leaf without a graphic that takes hits moves nothing a pointer can hit (a text whose digits change its width).
+    bool MovesHits() const override;
+
 private:
     Rect ParentLocalRect() const;
     Vector2 AnchorReference() const;

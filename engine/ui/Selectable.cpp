@@ -30,7 +30,39 @@ void Selectable::SetInteractable(bool value)
 
 bool Selectable::IsInteractable() const
 {
-    return interactable && (!HasGameObject() || CanvasGroup::AllowsInteraction(GetGameObject()));
+    if (!interactable || !HasGameObject())
+    {
+        return interactable;
+    }
+    if (!HasAwoken() || !IsActiveAndEnabled())
+    {
+        return CanvasGroup::AllowsInteraction(GetGameObject());
+    }
+    if (!groupsKnown)
+    {
+        groupsAllow = CanvasGroup::AllowsInteraction(GetGameObject());
+        groupsKnown = true;
+    }
+    return groupsAllow;
+}
+
+void Selectable::CanvasGroupChanged()
+{
+    groupsKnown = false;
+    UpdateTransition();
+}
+
+void Selectable::GroupsChangedBelow(GameObject& object)
+{
+    if (!object.IsAlive())
+    {
+        return;
+    }
+    object.ForEachComponent<Selectable>([](Selectable* selectable) { selectable->CanvasGroupChanged(); });
+    for (int i = 0; i < object.ChildCount(); ++i)
+    {
+        GroupsChangedBelow(object.ChildAt(i));
+    }
 }
 
 void Selectable::SetTargetGraphic(Graphic* graphic)
@@ -113,15 +145,6 @@ void Selectable::DoStateTransition(SelectionState state)
     graphic->CrossFadeColor({tint.r * m, tint.g * m, tint.b * m, tint.a * m}, colors.fadeDuration, true, true);
 }
 
-void Selectable::LateUpdate()
-{
-    if (checkedHierarchy != GameObject::HierarchyVersion())
-    {
-        checkedHierarchy = GameObject::HierarchyVersion();
-        UpdateTransition();
-    }
-}
-
 void Selectable::OnPointerDown(PointerEventData& eventData)
 {
     if (eventData.button != PointerEventData::InputButton::Left)
@@ -157,6 +180,7 @@ void Selectable::OnPointerExit(PointerEventData&)
 void Selectable::OnEnable()
 {
     hasShownState = false;
+    groupsKnown = false;
     UpdateTransition();
 }
 
@@ -165,6 +189,7 @@ void Selectable::OnDisable()
     pointerDown = false;
     pointerInside = false;
     hasShownState = false;
+    groupsKnown = false;
     if (Graphic* graphic = targetGraphic.Get(); graphic && transition == Transition::ColorTint)
     {
         graphic->CrossFadeColor(Color{}, 0, true, true);

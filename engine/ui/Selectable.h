@@ -13,6 +13,7 @@
 namespace Engine
 {
 
+class GameObject;
 class Graphic;
 
 struct ColorBlock
@@ -73,8 +74,14 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    // Follows canvas groups that lock or unlock the widget; they can only have changed with the hierarchy.
-    void LateUpdate() override;
+
+    // A canvas group on the object or above it changed whether it allows interaction (its flags, or it was enabled,
+    // disabled or destroyed): the kept answer is stale and the state shown follows.
+    void CanvasGroupChanged();
+    // Every selectable from object down hears CanvasGroupChanged (a group changed there, or the object moved under
+    // another parent and so under other groups).
+    static void GroupsChangedBelow(GameObject& object);
+    static void ParentChainChanged(GameObject& object) { GroupsChangedBelow(object); }
 
     void RemapReferences(const CloneMap& map) override;
 
@@ -91,8 +98,11 @@ private:
     bool pointerInside = false;
     bool pointerDown = false;
     bool hasShownState = false;
-    std::uint64_t checkedHierarchy = 0;
     SelectionState shownState = SelectionState::Normal;
+    // What the canvas groups above said, kept while the widget is awake and active (every change they can make
+    // reaches it through CanvasGroupChanged then).
+    mutable bool groupsKnown = false;
+    mutable bool groupsAllow = true;
 };
 
 } // namespace Engine

@@ -36,14 +36,14 @@ public:
         clips.push_back(screen);
     }
 
-    void VisitGraphic(Graphic& graphic, float alpha, bool visible) override
+    void VisitGraphic(Graphic& graphic, const RectTransform* rect, float alpha, bool visible) override
     {
-        if (!visible || !graphic.IsActiveAndEnabled())
+        if (!visible)
         {
             return;
         }
         // Nothing of it can show outside the clip in force (rows scrolled away in a long list).
-        if (const RectTransform* rect = graphic.GetRectTransform())
+        if (rect)
         {
             const Rect world = rect->WorldRect();
             const Rect& clip = clips.back();

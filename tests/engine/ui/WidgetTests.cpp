@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/LayoutElement.h"
@@ -17,6 +18,9 @@
 #include "tests/engine/ui/CanvasTest.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace Engine;
 using Pointer = UiTestPointer;
@@ -402,6 +406,101 @@ TEST_F(WidgetTest, AStillPointerIsRaycastOnlyWhenWhatLiesUnderItChanges)
     Pointer::Frame();
     EXPECT_FALSE(button.IsPointerInside());
     EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Normal);
+}
+
+// Only what can change the hits of a still pointer costs a raycast: a text that is no hit target growing leaves the
+// pointer alone, while a hit target resized away from it, or no longer taking hits, lets it go at once.
+TEST_F(WidgetTest, AStillPointerIgnoresChangesNothingItCouldHitIsPartOf)
+{
+    Button& button = UiFactory::CreateButton(*canvas, "Buy", "Buy");
+    HitCounter& counter = button.GetGameObject().AddComponent<HitCounter>();
+    Image& spot = UiFactory::CreateImage(*canvas, "Spot", Color{1, 1, 1, 1});
+    RectTransform& spotRect = RectOf(spot);
+    spotRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    spotRect.SetAnchoredPosition(RectOf(button).AnchoredPosition() + Vector2{0, -400});
+    spotRect.SetSizeDelta({200, 200});
+    Pointer::MoveTo(Pointer::Center(RectOf(button)));
+    Pointer::Frame();
+    ASSERT_TRUE(button.IsPointerInside());
+
+    const int asked = counter.asked;
+    RectTransform& label = UiFactory::RectOf(UiFactory::LabelOf(button.GetGameObject())->GetGameObject());
+    label.SetSizeDelta(label.SizeDelta() + Vector2{40, 10});
+    UiFactory::LabelOf(button.GetGameObject())->SetText("Buy 1,234,567");
+    Pointer::Frame(2);
+    EXPECT_EQ(counter.asked, asked) << "the label takes no hits and holds nothing that does";
+    EXPECT_TRUE(button.IsPointerInside());
+
+    const EventSystem& events = *EventSystem::Current();
+    Pointer::MoveTo(Pointer::Center(spotRect) + Vector2{0, 50});
+    ASSERT_EQ(events.PointerData(PointerEventData::MousePointerId)->pointerEnter, &spot.GetGameObject());
+    spotRect.SetSizeDelta({200, 2});
+    Pointer::Frame();
+    EXPECT_EQ(events.PointerData(PointerEventData::MousePointerId)->pointerEnter, nullptr) << "shrunk away";
+    spotRect.SetSizeDelta({200, 200});
+    Pointer::Frame();
+    ASSERT_EQ(events.PointerData(PointerEventData::MousePointerId)->pointerEnter, &spot.GetGameObject());
+    spot.SetRaycastTarget(false);
+    Pointer::Frame();
+    EXPECT_EQ(events.PointerData(PointerEventData::MousePointerId)->pointerEnter, nullptr) << "no longer a target";
+}
+
+// A widget hears at once when a canvas group above it locks or unlocks it, however the group changes: its flags,
+// its own enabling, its destruction, or the widget moving under another parent.
+TEST_F(WidgetTest, ASelectableFollowsTheCanvasGroupsAboveIt)
+{
+    GameObject& panel = UiFactory::CreateRect(*canvas, "Panel");
+    CanvasGroup& group = panel.AddComponent<CanvasGroup>();
+    GameObject& holder = UiFactory::CreateRect(panel, "Holder");
+    Button& button = UiFactory::CreateButton(holder, "Buy", "Buy");
+    GameObject& elsewhere = UiFactory::CreateRect(*canvas, "Elsewhere");
+    const auto locked = [&] { return !button.IsInteractable(); };
+    const auto tinted = [&] { return button.TargetGraphic()->CanvasColor() == button.Colors().disabledColor; };
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        bool locked;
+        bool atOnce = true; // a destroyed group goes at the end of the frame
+    };
+    CanvasGroup* inner = nullptr;
+    const std::vector<Step> steps = {
+        {"group locks", [&] { group.SetInteractable(false); }, true},
+        {"group turned off", [&] { group.SetEnabled(false); }, false},
+        {"group turned on", [&] { group.SetEnabled(true); }, true},
+        {"a group below ignores it",
+         [&]
+         {
+             inner = &holder.AddComponent<CanvasGroup>();
+             inner->SetIgnoreParentGroups(true);
+         },
+         false},
+        {"no longer ignores it", [&] { inner->SetIgnoreParentGroups(false); }, true},
+        {"holder moved out", [&] { holder.SetParent(&elsewhere); }, false},
+        {"holder moved back", [&] { holder.SetParent(&panel); }, true},
+        {"button moved out", [&] { button.GetGameObject().SetParent(&elsewhere); }, false},
+        {"button moved back", [&] { button.GetGameObject().SetParent(&holder); }, true},
+        {"group unlocks", [&] { group.SetInteractable(true); }, false},
+        {"group locks again", [&] { group.SetInteractable(false); }, true},
+        {"group destroyed", [&] { Destroy(group); }, false, false},
+    };
+    for (const Step& step : steps)
+    {
+        step.change();
+        if (step.atOnce)
+        {
+            EXPECT_EQ(locked(), step.locked) << step.what;
+            EXPECT_EQ(tinted(), step.locked) << step.what << ", shown without waiting for a frame";
+        }
+        Pointer::Frame();
+        EXPECT_EQ(locked(), step.locked) << step.what;
+        EXPECT_EQ(tinted(), step.locked) << step.what;
+    }
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    Pointer::Click(RectOf(button));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WidgetTest, SpriteRenderersDrawBelowTheCanvasesWhileAnyExists)
