@@ -217,64 +217,65 @@ void CanvasWalker::Walk(Scene& scene, Visitor& visitor)
     {
         for (const Step& step : recording.steps)
         {
-        switch (step.kind)
-        {
-        case Step::Kind::Canvas:
-        {
-            if (batch)
+            switch (step.kind)
             {
-                visitor.EndCanvas(*batch);
-            }
-            batch = step.canvas;
-            GameObject& object = batch->GetGameObject();
-            alpha = object.Parent() ? CanvasGroup::CombinedAlpha(*object.Parent()) : 1.0f;
-            visitor.BeginCanvas(*batch);
-            break;
-        }
-        case Step::Kind::Open:
-        {
-            Frame frame;
-            frame.alpha = alpha;
-            frame.open = &step;
-            frame.masking = step.mask && step.mask->MaskEnabled();
-            if (step.group && step.group->Enabled())
+            case Step::Kind::Canvas:
             {
-                alpha = step.group->IgnoreParentGroups() ? step.group->Alpha() : alpha * step.group->Alpha();
+                if (batch)
+                {
+                    visitor.EndCanvas(*batch);
+                }
+                batch = step.canvas;
+                GameObject& object = batch->GetGameObject();
+                alpha = object.Parent() ? CanvasGroup::CombinedAlpha(*object.Parent()) : 1.0f;
+                visitor.BeginCanvas(*batch);
+                break;
             }
-            frames.push_back(frame);
-            break;
-        }
-        case Step::Kind::Graphic:
-        {
-            const bool masking = step.mask && !frames.empty() && frames.back().masking;
-            const bool hidden = masking && !step.mask->ShowMaskGraphic() && step.graphic == step.mask->MaskGraphic();
-            assert(step.graphic->IsActiveAndEnabled() && "a change of activity reached no canvas");
-            visitor.VisitGraphic(*step.graphic, step.rect, alpha, !hidden);
-            break;
-        }
-        case Step::Kind::Clip:
-        {
-            Frame& frame = frames.back();
-            const Step& open = *frame.open;
-            frame.clipped = open.rect && (frame.masking || (open.rectMask && open.rectMask->Enabled()));
-            if (frame.clipped)
+            case Step::Kind::Open:
             {
-                visitor.PushClip(open.rect->WorldRect());
+                Frame frame;
+                frame.alpha = alpha;
+                frame.open = &step;
+                frame.masking = step.mask && step.mask->MaskEnabled();
+                if (step.group && step.group->Enabled())
+                {
+                    alpha = step.group->IgnoreParentGroups() ? step.group->Alpha() : alpha * step.group->Alpha();
+                }
+                frames.push_back(frame);
+                break;
             }
-            break;
-        }
-        case Step::Kind::Close:
-        {
-            const Frame frame = frames.back();
-            frames.pop_back();
-            if (frame.clipped)
+            case Step::Kind::Graphic:
             {
-                visitor.PopClip();
+                const bool masking = step.mask && !frames.empty() && frames.back().masking;
+                const bool hidden =
+                    masking && !step.mask->ShowMaskGraphic() && step.graphic == step.mask->MaskGraphic();
+                assert(step.graphic->IsActiveAndEnabled() && "a change of activity reached no canvas");
+                visitor.VisitGraphic(*step.graphic, step.rect, alpha, !hidden);
+                break;
             }
-            alpha = frame.alpha;
-            break;
-        }
-        }
+            case Step::Kind::Clip:
+            {
+                Frame& frame = frames.back();
+                const Step& open = *frame.open;
+                frame.clipped = open.rect && (frame.masking || (open.rectMask && open.rectMask->Enabled()));
+                if (frame.clipped)
+                {
+                    visitor.PushClip(open.rect->WorldRect());
+                }
+                break;
+            }
+            case Step::Kind::Close:
+            {
+                const Frame frame = frames.back();
+                frames.pop_back();
+                if (frame.clipped)
+                {
+                    visitor.PopClip();
+                }
+                alpha = frame.alpha;
+                break;
+            }
+            }
         }
     }
     if (batch)
