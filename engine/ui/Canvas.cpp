@@ -166,9 +166,11 @@ const std::vector<Canvas*>& Canvas::ActiveCanvases(Scene& scene)
 
 void Canvas::ForceUpdateCanvases(Scene& scene)
 {
-    for (Canvas* canvas : ActiveCanvases(scene))
+    // By index: a canvas that follows the screen may switch another one off.
+    const std::vector<Canvas*>& canvases = ActiveCanvases(scene);
+    for (std::size_t i = 0; i < canvases.size(); ++i)
     {
-        canvas->UpdateRootRect();
+        canvases[i]->UpdateRootRect();
     }
     LayoutRebuilder::RebuildPending();
 }

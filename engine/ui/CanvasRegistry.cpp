@@ -6,6 +6,7 @@
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Engine
 {
@@ -20,20 +21,23 @@ struct SceneCanvases
     bool ordered = false;
 };
 
-// Few scenes hold canvases at once (the active one, a scene being loaded): a short list.
-std::vector<SceneCanvases>& Scenes()
+// Few scenes hold canvases at once (the active one, a scene being loaded): a short list. An entry stays in place
+// once made (a later scene at the same address takes it over), so a list handed out stays valid while a caller
+// goes through it and a canvas is switched off meanwhile.
+std::vector<std::unique_ptr<SceneCanvases>>& Scenes()
 {
-    static std::vector<SceneCanvases> scenes;
-    return scenes;
+    // Never destroyed: scenes held in other statics still tell of their canvases while the program exits.
+    static auto* scenes = new std::vector<std::unique_ptr<SceneCanvases>>();
+    return *scenes;
 }
 
 SceneCanvases* Find(const Scene* scene)
 {
-    for (SceneCanvases& entry : Scenes())
+    for (const auto& entry : Scenes())
     {
-        if (entry.scene == scene)
+        if (entry->scene == scene)
         {
-            return &entry;
+            return entry.get();
         }
     }
     return nullptr;
@@ -107,10 +111,10 @@ void Heard(GameObject* at, GameObject::HierarchyChange change)
     using Change = GameObject::HierarchyChange;
     if (!at)
     {
-        for (SceneCanvases& entry : Scenes())
+        for (const auto& entry : Scenes())
         {
-            entry.ordered = false;
-            for (Canvas* canvas : entry.active)
+            entry->ordered = false;
+            for (Canvas* canvas : entry->active)
             {
                 canvas->TreeChanged();
             }
@@ -151,7 +155,7 @@ void CanvasRegistry::Register(Canvas& canvas, Scene& scene)
     SceneCanvases* entry = Find(&scene);
     if (!entry)
     {
-        entry = &Scenes().emplace_back();
+        entry = Scenes().emplace_back(std::make_unique<SceneCanvases>()).get();
         entry->scene = &scene;
     }
     entry->active.push_back(&canvas);
@@ -171,10 +175,6 @@ void CanvasRegistry::Unregister(Canvas& canvas)
     std::erase(entry->active, &canvas);
     std::erase(entry->batches, &canvas);
     entry->ordered = false;
-    if (entry->active.empty())
-    {
-        std::erase_if(Scenes(), [entry](const SceneCanvases& e) { return &e == entry; });
-    }
 }
 
 const std::vector<Canvas*>& CanvasRegistry::Active(const Scene& scene)
