@@ -76,8 +76,8 @@ void Component::Schedule(std::string name, std::function<void()> function, float
     }
     Timer timer;
     timer.id = ++nextTimerId;
-    timer.name = std::move(name);
-    timer.function = std::move(function);
+    timer.name = std::make_shared<const std::string>(std::move(name));
+    timer.function = std::make_shared<const std::function<void()>>(std::move(function));
     timer.due = Time::ScaledTicks() + Time::DurationToTicks(std::max(delay, 0.0f));
     timer.interval = interval;
     timer.pass = owner ? owner->OwnerScene().timerScheduler.CurrentPass() : 0;
@@ -100,7 +100,7 @@ void Component::Invoke(std::string name, std::function<void()> function, float d
 
 void Component::CancelInvoke(const std::string& name)
 {
-    std::erase_if(timers, [&](const Timer& t) { return t.name == name; });
+    std::erase_if(timers, [&](const Timer& t) { return *t.name == name; });
 }
 
 void Component::CancelInvoke()
@@ -110,7 +110,7 @@ void Component::CancelInvoke()
 
 bool Component::IsInvoking(const std::string& name) const
 {
-    return std::any_of(timers.begin(), timers.end(), [&](const Timer& t) { return t.name == name; });
+    return std::any_of(timers.begin(), timers.end(), [&](const Timer& t) { return *t.name == name; });
 }
 
 bool Component::IsInvoking() const

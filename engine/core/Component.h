@@ -114,8 +114,9 @@ private:
     struct Timer
     {
         std::uint64_t id = 0;
-        std::string name;
-        std::function<void()> function;
+        // Shared, so a repeating timer runs a hold on them instead of a copy (a timer may cancel itself).
+        std::shared_ptr<const std::string> name;
+        std::shared_ptr<const std::function<void()>> function;
         Time::Ticks due = 0;
         Time::Ticks interval = -1; // < 0: once
         std::uint64_t pass = 0;    // the timer pass in progress when it was scheduled

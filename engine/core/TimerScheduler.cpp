@@ -45,8 +45,8 @@ void TimerScheduler::RunOf(Component& c, Time::Ticks now)
         {
             continue; // cancelled by an earlier timer
         }
-        std::function<void()> function = it->function;
-        std::string timerName = it->name;
+        const std::shared_ptr<const std::function<void()>> function = it->function;
+        const std::shared_ptr<const std::string> timerName = it->name;
         if (it->interval < 0)
         {
             c.timers.erase(it);
@@ -60,7 +60,7 @@ void TimerScheduler::RunOf(Component& c, Time::Ticks now)
                 it->due = now + it->interval;
             }
         }
-        Callback::Run(c, timerName.empty() ? "timer" : timerName.c_str(), function);
+        Callback::Run(c, timerName->empty() ? "timer" : timerName->c_str(), *function);
     }
 }
 
