@@ -300,24 +300,6 @@ std::string Building::CreationString()
     return AppendCreation(text, Creation());
 }
 
-std::string Building::AdditionalInfoString()
-{
-    std::string text;
-    return AppendAdditionalInfo(text);
-}
-
-std::string Building::UpgradesMathString()
-{
-    std::string text;
-    return AppendUpgradesMath(text);
-}
-
-std::string Building::CostString()
-{
-    std::string text;
-    return AppendCost(text, Cost());
-}
-
 std::string& Building::AppendOwned(std::string& text)
 {
     const FopBuilding& own = FopBuildingData();

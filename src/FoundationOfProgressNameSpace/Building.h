@@ -70,9 +70,6 @@ public:
     std::string OwnedString();
     std::string ProductionString();
     std::string CreationString();
-    std::string AdditionalInfoString();
-    std::string UpgradesMathString();
-    std::string CostString();
 
     double BaseCost() const;
     double CostExponent() const;
