@@ -163,12 +163,6 @@ void EhStatsManager::UpdateTimeSpent()
                                           StaticReferences::ScaledTimeSpentInRealms()));
 }
 
-std::string EhStatsManager::BuildTimeSpentText(const TimeSpentInRealms& real, const TimeSpentInRealms& scaled)
-{
-    std::string text;
-    return AppendTimeSpentText(text, real, scaled);
-}
-
 std::string& EhStatsManager::AppendTimeSpentText(std::string& text, const TimeSpentInRealms& real,
                                                  const TimeSpentInRealms& scaled)
 {

@@ -27,8 +27,7 @@ public:
     // Adds one frame's time to the counter of the open layer (the Void Lull when a realm stands still).
     void Book(double deltaSeconds);
     void UpdateTimeSpent();
-    static std::string BuildTimeSpentText(const TimeSpentInRealms& real, const TimeSpentInRealms& scaled);
-    // The same appended to text, which is returned.
+    // The time-spent list, real and scaled per realm, appended to text, which is returned.
     static std::string& AppendTimeSpentText(std::string& text, const TimeSpentInRealms& real,
                                             const TimeSpentInRealms& scaled);
 
